@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Export index choices of Cardfile files.
+enum CrdExportIndexValue : int { CrdIndexNumber = 140, CrdIndexId = 150, CrdIndexNone = 160 };
+// Comma-delimited field delimiters.
+enum CsvDelimiterValue : int { CsvComma = 0, CsvTab = 1, CsvSemicolon = 2 };
+
+// The card program's preferences, read from the settings file at start and written at exit.
+struct Settings {
+  bool ExplodingDialogs = false;
+  bool ThreeDDialogs = true;
+  bool ShowPageTurns = true;
+  bool InitialContentsView = false;
+  bool CreateBackup = false;
+  bool DuplicateAttachments = false;
+  bool AutoLoadLastFile = false;
+  bool ScrollableCards = false;
+  bool LastNameSort = false;
+  bool ConfirmDeletion = true;
+  bool AlwaysOnTop = false;
+
+  bool StoreIndexText = true;
+  int CrdExportIndex = CrdIndexId;
+  bool CsvSkipHeader = false;
+  bool CsvImportNoQuotes = false;
+  int CsvImportDelimiter = CsvComma;
+  bool CsvExportNoQuotes = false;
+  int CsvExportDelimiter = CsvComma;
+
+  int InitialAllocation = 6;
+  bool SaveSettings = true;
+  int CardsPerPage = 3;
+  std::string LastSavedFile;
+  int WindowLeft = 0;
+  int WindowTop = 0;
+  std::array<std::uint16_t, 27> ToolbarCommands = {61, 12, 13, 15, 18, 76, 71, 27, 31, 39, 47, 52, 53, 17,
+                                                   51, 48, 64, 21, 22, 23, 24, 25, 38, 32, 33, 36, 37};
+  std::string DragTarget[2] = {"Edit", "Paste"};
+};

@@ -1,0 +1,182 @@
+#include "store/card.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <new>
+
+namespace {
+
+std::vector<std::unique_ptr<Card>>& CardsOf(CardStore& store, int tab) { return store.Tabs[tab].Cards; }
+const std::vector<std::unique_ptr<Card>>& CardsOf(const CardStore& store, int tab) { return store.Tabs[tab].Cards; }
+
+bool RoomForOneMore(const CardStore& store, int tab) {
+  return CardsOf(store, tab).size() < kMaxCardsInTab && TotalCardCount(store) < kMaxCardsInFile;
+}
+
+// Links a new blank card in at index `at` (0-based); none when it cannot be had.
+Card* InsertBlank(CardStore& store, int tab, std::size_t at) {
+  if (!RoomForOneMore(store, tab)) return nullptr;
+  auto& cards = CardsOf(store, tab);
+  try {
+    auto card = std::make_unique<Card>();
+    card->TabLetter = TabLetterOf(tab);
+    Card* raw = card.get();
+    cards.insert(cards.begin() + static_cast<std::ptrdiff_t>(at), std::move(card));
+    TabRenumber(store, tab, static_cast<int>(at) + 1);
+    return raw;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+char TabLetterOf(int tab) { return static_cast<char>('A' + tab); }
+char TabLabelOf(int tab) { return tab == OtherTab ? '@' : static_cast<char>('A' + tab); }
+
+Card* TabFirst(const CardStore& store, int tab) {
+  const auto& cards = CardsOf(store, tab);
+  return cards.empty() ? nullptr : cards.front().get();
+}
+
+Card* TabLast(const CardStore& store, int tab) {
+  const auto& cards = CardsOf(store, tab);
+  return cards.empty() ? nullptr : cards.back().get();
+}
+
+Card* TabNext(const CardStore& store, int tab, const Card* card) {
+  return card ? TabNth(store, tab, card->Number + 1) : nullptr;
+}
+
+Card* TabPrev(const CardStore& store, int tab, const Card* card) {
+  return card ? TabNth(store, tab, card->Number - 1) : nullptr;
+}
+
+std::int16_t TabCount(const CardStore& store, int tab) {
+  return static_cast<std::int16_t>(CardsOf(store, tab).size());
+}
+
+bool TabIsEmpty(const CardStore& store, int tab) { return CardsOf(store, tab).empty(); }
+
+std::uint32_t TabCollapsed(const CardStore& store, int tab) { return store.Tabs[tab].Collapsed; }
+
+void SetTabCollapsed(CardStore& store, int tab, std::uint32_t value) { store.Tabs[tab].Collapsed = value; }
+
+int TabIndexOf(const CardStore& store, int tab, const Card* card) {
+  if (!card) return 0;
+  Card* at = TabNth(store, tab, card->Number);
+  return at == card ? card->Number : 0;
+}
+
+bool TabHasText(const CardStore& store, int tab) {
+  for (const auto& card : CardsOf(store, tab))
+    if (card->Text[0] != '\0') return true;
+  return false;
+}
+
+Card* TabNth(const CardStore& store, int tab, int n) {
+  const auto& cards = CardsOf(store, tab);
+  if (n < 1 || static_cast<std::size_t>(n) > cards.size()) return nullptr;
+  return cards[n - 1].get();
+}
+
+Card* TabInsertFront(CardStore& store, int tab) { return InsertBlank(store, tab, 0); }
+
+Card* TabAppend(CardStore& store, int tab) { return InsertBlank(store, tab, CardsOf(store, tab).size()); }
+
+Card* TabInsertAt(CardStore& store, int tab, int n) {
+  if (n <= 1) return TabInsertFront(store, tab);
+  if (n > TabCount(store, tab)) return TabAppend(store, tab);
+  return InsertBlank(store, tab, static_cast<std::size_t>(n - 1));
+}
+
+Card* TabInsertAfter(CardStore& store, int tab, int n) { return TabInsertAt(store, tab, n + 1); }
+
+Card* TabRemoveFirst(CardStore& store, int tab) {
+  auto& cards = CardsOf(store, tab);
+  if (cards.empty()) return nullptr;
+  cards.erase(cards.begin());
+  TabRenumber(store, tab, 1);
+  return TabFirst(store, tab);
+}
+
+Card* TabRemoveLast(CardStore& store, int tab) {
+  auto& cards = CardsOf(store, tab);
+  if (cards.empty()) return nullptr;
+  cards.pop_back();
+  return TabLast(store, tab);
+}
+
+Card* TabRemove(CardStore& store, int tab, Card* card) {
+  if (!card || TabIsEmpty(store, tab) || TabIndexOf(store, tab, card) == 0) return nullptr;
+  if (card == TabFirst(store, tab)) return TabRemoveFirst(store, tab);
+  if (card == TabLast(store, tab)) return TabRemoveLast(store, tab);
+  int position = card->Number;
+  auto& cards = CardsOf(store, tab);
+  cards.erase(cards.begin() + (position - 1));
+  TabRenumber(store, tab, position);
+  return TabNth(store, tab, position);
+}
+
+Card* TabRemoveNth(CardStore& store, int tab, int n) {
+  Card* card = TabNth(store, tab, n);
+  return card ? TabRemove(store, tab, card) : nullptr;
+}
+
+std::unique_ptr<Card> TabDetach(CardStore& store, int tab, Card* card) {
+  if (TabIndexOf(store, tab, card) == 0) return nullptr;
+  auto& cards = CardsOf(store, tab);
+  int position = card->Number;
+  std::unique_ptr<Card> taken = std::move(cards[position - 1]);
+  cards.erase(cards.begin() + (position - 1));
+  TabRenumber(store, tab, position);
+  return taken;
+}
+
+void TabClear(CardStore& store, int tab) { CardsOf(store, tab).clear(); }
+
+int TabRenumber(CardStore& store, int tab, int n) {
+  auto& cards = CardsOf(store, tab);
+  if (n < 1) return n;
+  for (std::size_t i = static_cast<std::size_t>(n - 1); i < cards.size(); ++i) {
+    cards[i]->Number = static_cast<std::int16_t>(i + 1);
+    cards[i]->TabLetter = TabLetterOf(tab);
+    n = static_cast<int>(i) + 2;
+  }
+  return n;
+}
+
+void ClearAllTabs(CardStore& store) {
+  for (int tab = 0; tab < kTabCount; ++tab) TabClear(store, tab);
+}
+
+std::uint16_t TotalCardCount(const CardStore& store) {
+  std::size_t total = 0;
+  for (const TabList& list : store.Tabs) total += list.Cards.size();
+  return static_cast<std::uint16_t>(total);
+}
+
+std::uint16_t CountCardsWithExtras(const CardStore& store) {
+  std::uint16_t count = 0;
+  for (const TabList& list : store.Tabs)
+    for (const auto& card : list.Cards)
+      if (!card->AttachmentBlock.empty() || card->Notes) ++count;
+  return count;
+}
+
+bool CardIsBlank(const Card& card) { return card.AttachmentBlock.empty() && !card.Notes && card.Text[0] == '\0'; }
+
+void FillNewFile(CardStore& store, int initialAllocation) {
+  ClearAllTabs(store);
+  for (int tab = 0; tab < kTabCount; ++tab)
+    for (int i = 0; i < initialAllocation; ++i) TabAppend(store, tab);
+}
+
+std::string CardText(const Card& card) { return std::string(card.Text, strnlen(card.Text, kMaxCardText)); }
+
+void SetCardText(Card& card, std::string_view text) {
+  std::size_t n = std::min<std::size_t>(text.size(), kMaxCardText);
+  std::memcpy(card.Text, text.data(), n);
+  std::memset(card.Text + n, 0, sizeof card.Text - n);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The card store: the open card file's cards in 27 tabs, A to Z and OtherTab ("@").
+
+constexpr int kTabCount = 27;
+constexpr int OtherTab = 26;
+constexpr int kMaxCardText = 1024;        // characters, without the NUL
+constexpr int kMaxCardsInTab = 32767;     // Number is a signed 16-bit field in the file
+constexpr int kMaxCardsInFile = 65535;    // the file header counts cards in a word
+
+// Show commands of an attachment's program window.
+enum ShowCommandValue : std::uint16_t { SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3 };
+
+struct Attachment {
+  std::uint16_t Reserved = 0;
+  std::uint16_t MinimizeOnLaunch = 0;
+  std::uint16_t ShowCommand = SW_SHOWNORMAL;
+  char FileName[128] = {};
+  char Description[64] = {};
+};
+
+struct Card {
+  std::uint16_t RecordLength = 0;  // set by the file writer, not kept up to date in memory
+  char TabLetter = 'A';            // 'A' + tab index, '[' for OtherTab
+  std::int16_t Number = 0;         // 1-based position in the tab
+  std::uint16_t Reserved5 = 0;     // the four reserved fields travel unchanged
+  std::uint32_t Reserved7 = 0;
+  std::vector<Attachment> AttachmentBlock;  // AttachmentCount entries
+  std::optional<std::string> Notes;         // no NUL inside; none when the card has no notes
+  std::uint32_t Reserved19 = 0;
+  std::uint32_t Reserved23 = 0;
+  char Text[kMaxCardText + 1] = {};  // NUL-terminated, lines separated by CR LF
+
+  std::uint16_t AttachmentCount() const { return static_cast<std::uint16_t>(AttachmentBlock.size()); }
+};
+
+// One tab's cards in page order. The cards sit in a vector so that positional access is
+// direct; a card's Number is its index + 1, which is also how TabNext finds its successor.
+struct TabList {
+  std::vector<std::unique_ptr<Card>> Cards;
+  std::uint32_t Collapsed = 0;  // the contents view's state; survives closing and opening files
+};
+
+struct CardStore {
+  TabList Tabs[kTabCount];
+};
+
+char TabLetterOf(int tab);          // 'A'..'Z', '[' for OtherTab
+char TabLabelOf(int tab);           // 'A'..'Z', '@' for OtherTab
+
+Card* TabFirst(const CardStore& store, int tab);
+Card* TabLast(const CardStore& store, int tab);
+Card* TabNext(const CardStore& store, int tab, const Card* card);
+Card* TabPrev(const CardStore& store, int tab, const Card* card);
+std::int16_t TabCount(const CardStore& store, int tab);
+bool TabIsEmpty(const CardStore& store, int tab);
+std::uint32_t TabCollapsed(const CardStore& store, int tab);
+void SetTabCollapsed(CardStore& store, int tab, std::uint32_t value);
+int TabIndexOf(const CardStore& store, int tab, const Card* card);
+bool TabHasText(const CardStore& store, int tab);
+Card* TabNth(const CardStore& store, int tab, int n);
+
+// Inserts return the new blank card, or none when memory or the file format's limits
+// (kMaxCardsInTab, kMaxCardsInFile) do not allow another card; the store is then unchanged.
+Card* TabInsertFront(CardStore& store, int tab);
+Card* TabAppend(CardStore& store, int tab);
+Card* TabInsertAt(CardStore& store, int tab, int n);
+Card* TabInsertAfter(CardStore& store, int tab, int n);
+
+Card* TabRemoveFirst(CardStore& store, int tab);
+Card* TabRemoveLast(CardStore& store, int tab);
+Card* TabRemove(CardStore& store, int tab, Card* card);
+Card* TabRemoveNth(CardStore& store, int tab, int n);
+// Takes the card out of its tab without destroying it (the caller keeps its contents).
+std::unique_ptr<Card> TabDetach(CardStore& store, int tab, Card* card);
+void TabClear(CardStore& store, int tab);
+int TabRenumber(CardStore& store, int tab, int n);
+
+void ClearAllTabs(CardStore& store);
+std::uint16_t TotalCardCount(const CardStore& store);
+std::uint16_t CountCardsWithExtras(const CardStore& store);
+bool CardIsBlank(const Card& card);
+
+// Empties the store and gives every tab `initialAllocation` blank cards, tab 0 first.
+void FillNewFile(CardStore& store, int initialAllocation);
+
+// The card's text as a string (up to its NUL); and setting it, cut to kMaxCardText.
+std::string CardText(const Card& card);
+void SetCardText(Card& card, std::string_view text);
