@@ -45,12 +45,13 @@ Card* TabLast(const CardStore& store, int tab) {
   return cards.empty() ? nullptr : cards.back().get();
 }
 
+// A card's neighbours are found by its Number; a card that is not in the tab has none.
 Card* TabNext(const CardStore& store, int tab, const Card* card) {
-  return card ? TabNth(store, tab, card->Number + 1) : nullptr;
+  return TabIndexOf(store, tab, card) ? TabNth(store, tab, card->Number + 1) : nullptr;
 }
 
 Card* TabPrev(const CardStore& store, int tab, const Card* card) {
-  return card ? TabNth(store, tab, card->Number - 1) : nullptr;
+  return TabIndexOf(store, tab, card) ? TabNth(store, tab, card->Number - 1) : nullptr;
 }
 
 std::int16_t TabCount(const CardStore& store, int tab) {
