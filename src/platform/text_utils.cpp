@@ -1,0 +1,22 @@
+#include "platform/text_utils.h"
+
+namespace {
+
+constexpr std::size_t kFirstLineLimit = 40;
+
+}  // namespace
+
+std::string FirstLineOf(std::string_view text) {
+  std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return {};
+  std::string_view line = text.substr(start);
+  line = line.substr(0, line.find_first_of("\r\n"));
+  return std::string(line.substr(0, kFirstLineLimit));
+}
+
+std::string_view FileNamePart(std::string_view path) {
+  // Windows paths from older card files (backslash, drive colon) and this system's own.
+  std::size_t at = path.find_last_of("/\\:");
+  if (at == std::string_view::npos || at == 0) return path;
+  return path.substr(at + 1);
+}
