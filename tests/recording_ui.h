@@ -14,6 +14,8 @@ struct RecordingUi : UserInterface {
   std::deque<int> boxAnswers;   // empty: IDOK
   std::deque<int> mergeAnswers; // empty: 2 (add)
   int progressFrames = 0;
+  std::vector<int> frames;  // every progress step, in order
+  int progressDone = 0;
   int clears = 0;
   UserInterface* previous;
 
@@ -29,7 +31,11 @@ struct RecordingUi : UserInterface {
   }
   void StatusText(const std::string& text) override { statuses.push_back(text); }
   void ClearStatus() override { ++clears; }
-  void ProgressFrame(int) override { ++progressFrames; }
+  void ProgressFrame(int frame) override {
+    ++progressFrames;
+    frames.push_back(frame);
+  }
+  void ProgressDone() override { ++progressDone; }
   int AskMerge(const std::string& firstLine) override {
     mergeQuestions.push_back(firstLine);
     if (mergeAnswers.empty()) return 2;

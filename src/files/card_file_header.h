@@ -40,3 +40,7 @@ struct CardFileHeader {
 };
 
 constexpr int kCardFileHeaderSize = 92;
+
+// The header as the file holds it, field by field, little-endian.
+void EncodeCardFileHeader(const CardFileHeader& header, unsigned char bytes[kCardFileHeaderSize]);
+CardFileHeader DecodeCardFileHeader(const unsigned char bytes[kCardFileHeaderSize]);

@@ -1,0 +1,264 @@
+#include "files/native_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+#include "files/byte_stream.h"
+#include "files/progress_cursor.h"
+#include "platform/messages.h"
+#include "shell/app_state.h"
+#include "store/card.h"
+
+namespace {
+
+constexpr int kRecordFixedSize = 27;     // the fields before Text
+constexpr int kOldRecordFixedSize = 8;
+constexpr std::size_t kFileNameSize = sizeof Attachment::FileName;
+constexpr std::size_t kDescriptionSize = sizeof Attachment::Description;
+
+// Damage the format cannot hold: say so, and let the caller name the file. A file that
+// merely could not be read gets only the caller's message.
+bool Refuse(const FileReader& in) {
+  if (!in.Failed()) ShowMessage(904, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool RefuseDamage() {
+  ShowMessage(904, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+// A font whose face name is empty stands for the system's fixed font; the file holds it as
+// 50 zero bytes.
+bool IsFixedFont(const LogFont& font) { return font.FaceName[0] == '\0'; }
+
+void FillHeader(CardFileHeader& h, const AppState& state, std::uint16_t cardCount) {
+  h.Magic[0] = 'Q';
+  h.Magic[1] = 'W';
+  h.HeaderSize = kCardFileHeaderSize;
+  h.VersionMajor = 3;
+  h.VersionMinor = 10;
+  h.ReservedFlag = h.Reserved[0] != 0 ? 1 : 0;  // the reserved bytes stay as last read
+  h.SavedTime = static_cast<std::uint32_t>(std::time(nullptr));
+  h.SavedLastNameSort = state.settings.LastNameSort ? 1 : 0;
+  h.SavedCardColor = state.CardColor;
+  h.SavedTextColor = state.TextColor;
+  h.SavedAlignment = static_cast<std::uint16_t>(state.CardAlignment);
+  h.SavedFont = IsFixedFont(state.CardFont) ? LogFont{} : state.CardFont;
+  h.SavedScrollable = state.settings.ScrollableCards ? 1 : 0;
+  h.SavedCardsPerPage = static_cast<std::uint8_t>(state.settings.CardsPerPage);
+  h.SavedCardCount = cardCount;
+}
+
+// Where a record read from the file goes: a new card at the end of the tab its letter names.
+Card* TargetCardFor(CardStore& store, int tab) { return TabAppend(store, tab); }
+
+// The tab a record's letter names, or -1 for a letter outside 'A'..'['.
+int TabOfLetter(unsigned char letter) {
+  int tab = letter - 'A';
+  return tab >= 0 && tab < kTabCount ? tab : -1;
+}
+
+// No new card: a tab or file beyond what the format numbers is damage; otherwise memory ran out.
+bool RefuseNoCard(const CardStore& store, int tab) {
+  if (TabCount(store, tab) >= kMaxCardsInTab || TotalCardCount(store) >= kMaxCardsInFile) return RefuseDamage();
+  return false;
+}
+
+// The text of a record, up to its NUL and at most kMaxCardText characters; the card is blank.
+void CopyRecordText(Card& card, const unsigned char* text, std::size_t size) {
+  std::size_t length = strnlen(reinterpret_cast<const char*>(text), std::min<std::size_t>(size, kMaxCardText));
+  std::memcpy(card.Text, text, length);
+  card.Text[length] = '\0';
+}
+
+bool ReadAttachments(FileReader& in, Card& card, std::uint16_t count) {
+  for (unsigned i = 0; i < count; ++i) {
+    const unsigned char* p = in.Take(8);
+    if (!p) return Refuse(in);
+    Attachment entry;
+    entry.Reserved = GetLE16(p);
+    entry.MinimizeOnLaunch = GetLE16(p + 2);
+    entry.ShowCommand = GetLE16(p + 4);
+    std::size_t nameSize = GetLE16(p + 6);
+    if (nameSize > kFileNameSize) return RefuseDamage();
+    if (!(p = in.Take(nameSize + 2))) return Refuse(in);
+    std::memcpy(entry.FileName, p, nameSize);
+    entry.FileName[kFileNameSize - 1] = '\0';
+    std::size_t descriptionSize = GetLE16(p + nameSize);
+    if (descriptionSize > kDescriptionSize) return RefuseDamage();
+    if (!(p = in.Take(descriptionSize))) return Refuse(in);
+    std::memcpy(entry.Description, p, descriptionSize);
+    entry.Description[kDescriptionSize - 1] = '\0';
+    card.AttachmentBlock.push_back(entry);
+  }
+  return true;
+}
+
+// The notes follow as `size` bytes, their NUL included; the text runs to its first NUL.
+bool ReadNotes(FileReader& in, Card& card, std::uint32_t size) {
+  if (size == 0) return true;
+  std::string notes;
+  if (!in.TakeInto(notes, size)) return Refuse(in);
+  notes.resize(strnlen(notes.data(), notes.size()));
+  card.Notes = std::move(notes);
+  return true;
+}
+
+}  // namespace
+
+bool WriteCardRecord(FileWriter& out, const Card& card) {
+  std::size_t textLength = strnlen(card.Text, kMaxCardText);
+  if (card.AttachmentBlock.size() > UINT16_MAX || (card.Notes && card.Notes->size() >= UINT32_MAX)) return false;
+
+  unsigned char record[kRecordFixedSize];
+  PutLE16(record + 0, static_cast<std::uint16_t>(kRecordFixedSize + textLength + 1));
+  record[2] = static_cast<unsigned char>(card.TabLetter);
+  PutLE16(record + 3, static_cast<std::uint16_t>(card.Number));
+  PutLE16(record + 5, card.Reserved5);
+  PutLE32(record + 7, card.Reserved7);
+  PutLE16(record + 11, card.AttachmentCount());
+  PutLE16(record + 13, 0);  // the attachment block's handle means nothing in a file
+  PutLE32(record + 15, card.Notes ? static_cast<std::uint32_t>(card.Notes->size() + 1) : 0);
+  PutLE32(record + 19, card.Reserved19);
+  PutLE32(record + 23, card.Reserved23);
+  out.Put(record, sizeof record);
+  out.Put(card.Text, textLength);
+  out.PutByte(0);
+
+  for (const Attachment& entry : card.AttachmentBlock) {
+    std::size_t nameLength = strnlen(entry.FileName, kFileNameSize - 1);
+    std::size_t descriptionLength = strnlen(entry.Description, kDescriptionSize - 1);
+    out.PutLE16(entry.Reserved);
+    out.PutLE16(entry.MinimizeOnLaunch);
+    out.PutLE16(entry.ShowCommand);
+    out.PutLE16(static_cast<std::uint16_t>(nameLength + 1));
+    out.Put(entry.FileName, nameLength);
+    out.PutByte(0);
+    out.PutLE16(static_cast<std::uint16_t>(descriptionLength + 1));
+    out.Put(entry.Description, descriptionLength);
+    out.PutByte(0);
+  }
+  if (card.Notes) {
+    out.Put(card.Notes->data(), card.Notes->size());
+    out.PutByte(0);
+  }
+  return !out.Failed();
+}
+
+bool WriteCardFile(std::FILE* file, const CardStore& store, AppState& state) {
+  CardFileHeader& header = state.Header;
+  FillHeader(header, state, TotalCardCount(store));
+  unsigned char headerBytes[kCardFileHeaderSize];
+  EncodeCardFileHeader(header, headerBytes);
+
+  FileWriter out(file);
+  out.Put(headerBytes, sizeof headerBytes);
+  ProgressCursor cursor(header.SavedCardCount / 10);
+  int written = 0;
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    for (const Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) {
+      cursor.Step(++written);
+      if (!WriteCardRecord(out, *card)) {
+        cursor.Done();
+        return false;
+      }
+    }
+  }
+  out.PutLE16(0);  // end marker
+  bool ok = out.Flush() && std::fflush(file) == 0;
+  cursor.Done();
+  if (!ok) return false;
+  ShowStatus(908, {written});
+  return true;
+}
+
+bool ReadCardRecord(FileReader& in, CardStore& store) {
+  const unsigned char* p = in.Peek(2);
+  if (!p) return Refuse(in);
+  std::size_t length = GetLE16(p);
+  if (length < kRecordFixedSize || length > kMaxRecordLength) return RefuseDamage();
+  const unsigned char* record = in.Take(length);
+  if (!record) return Refuse(in);
+  int tab = TabOfLetter(record[2]);
+  if (tab < 0) return RefuseDamage();
+
+  // The card's place (TabLetter, Number) is the store's; the rest comes from the record.
+  Card* card = TargetCardFor(store, tab);
+  if (!card) return RefuseNoCard(store, tab);
+  card->RecordLength = static_cast<std::uint16_t>(length);
+  card->Reserved5 = GetLE16(record + 5);
+  card->Reserved7 = GetLE32(record + 7);
+  std::uint16_t attachmentCount = GetLE16(record + 11);
+  std::uint32_t notesSize = GetLE32(record + 15);
+  card->Reserved19 = GetLE32(record + 19);
+  card->Reserved23 = GetLE32(record + 23);
+  CopyRecordText(*card, record + kRecordFixedSize, length - kRecordFixedSize);
+  return ReadAttachments(in, *card, attachmentCount) && ReadNotes(in, *card, notesSize);
+}
+
+bool ReadOldCardRecord(FileReader& in, CardStore& store) {
+  const unsigned char* p = in.Peek(2);
+  if (!p) return Refuse(in);
+  std::size_t length = GetLE16(p);
+  if (length < kOldRecordFixedSize || length > kMaxOldRecordLength) return RefuseDamage();
+  const unsigned char* record = in.Take(length);
+  if (!record) return Refuse(in);
+  int tab = TabOfLetter(record[2]);
+  if (tab < 0) return RefuseDamage();
+
+  Card* card = TargetCardFor(store, tab);
+  if (!card) return RefuseNoCard(store, tab);
+  card->RecordLength = kMaxRecordLength;
+  std::uint16_t attachmentCount = GetLE16(record + 4);
+  CopyRecordText(*card, record + kOldRecordFixedSize, length - kOldRecordFixedSize);
+  return ReadAttachments(in, *card, attachmentCount);
+}
+
+bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state) {
+  FileReader in(file);
+  const unsigned char* headerBytes = in.Take(kCardFileHeaderSize);
+  if (!headerBytes) return Refuse(in);
+  state.Header = DecodeCardFileHeader(headerBytes);
+  const CardFileHeader& header = state.Header;
+  if (header.Magic[0] != 'Q' || header.Magic[1] != 'W') return RefuseDamage();
+  bool old = header.VersionMajor < 2;
+
+  ProgressCursor cursor(header.SavedCardCount / 10);
+  try {
+    for (int i = 0; i < header.SavedCardCount; ++i) {
+      cursor.Step(i);
+      if (!(old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store))) {
+        cursor.Done();
+        return false;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    cursor.Done();
+    ShowInternalError(900);
+    return false;
+  }
+  cursor.Done();
+
+  ShowStatus(922, {static_cast<int>(header.SavedCardCount)});
+  RestoreFileLook(state, header, old);
+  return true;
+}
+
+void RestoreFileLook(AppState& state, const CardFileHeader& header, bool old) {
+  state.CardColor = header.SavedCardColor;
+  state.TextColor = header.SavedTextColor;
+  state.settings.LastNameSort = (header.SavedLastNameSort & 0xFFFF) != 0;
+  state.CardFont = header.SavedFont;
+  state.CardFont.FaceName[sizeof state.CardFont.FaceName - 1] = '\0';
+  if (IsFixedFont(state.CardFont)) state.CardFont = LogFont{};
+  // Values no program writes are left alone rather than handed to the page layout.
+  if (!old && header.SavedCardsPerPage >= 1 && header.SavedCardsPerPage <= 3)
+    state.settings.CardsPerPage = header.SavedCardsPerPage;
+  if (header.SavedAlignment >= AlignLeft && header.SavedAlignment <= AlignCenter)
+    state.CardAlignment = header.SavedAlignment;
+  if (!old) state.settings.ScrollableCards = header.SavedScrollable != 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+
+#include "files/card_file_header.h"
+
+struct AppState;
+struct Card;
+struct CardStore;
+class FileReader;
+class FileWriter;
+
+// The native card file (.QDR): the 92-byte header with the file's look, one record per card
+// (tab by tab, in page order) each followed by its attachments and notes, and a 0 word.
+// The caller opens and closes the file, and shows 909 / 910 naming it when these return false.
+
+constexpr int kMaxRecordLength = 1052;     // 27 fixed bytes, 1024 characters and a NUL
+constexpr int kMaxOldRecordLength = 522;   // records of version 0 and 1 files
+
+// Writes the whole store and the look held in `state` to an open, empty file; fills and keeps
+// state.Header. False as soon as a write fails.
+bool WriteCardFile(std::FILE* file, const CardStore& store, AppState& state);
+
+// Reads a card file from its start into the store, which the caller has emptied, then restores
+// the file's look into `state`. The header read stays in state.Header. A damaged file shows 904
+// and returns false; cards read before the damage stay in the store.
+bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state);
+
+// One card: the record, its attachment records, its notes.
+bool WriteCardRecord(FileWriter& out, const Card& card);
+// One record of a version 2 or later file, appended to the tab its letter names.
+bool ReadCardRecord(FileReader& in, CardStore& store);
+// One record of a version 0 or 1 file (no reserved fields, no notes).
+bool ReadOldCardRecord(FileReader& in, CardStore& store);
+
+// Sets the look a header carries, in the order it is applied on opening: card colour, text
+// colour, "Last name" filing, card font, cards per page and alignment, scrollable cards. Files
+// older than version 2 keep the current cards per page and scrolling.
+void RestoreFileLook(AppState& state, const CardFileHeader& header, bool old);
