@@ -1,0 +1,90 @@
+// quendry-cli: the command-line companion for card files. Each command is one function in
+// the table below; results go to standard output, messages to standard error.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cli/card_json.h"
+#include "files/native_file.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "shell/app_state.h"
+#include "store/card.h"
+
+namespace {
+
+// Messages and status lines go to standard error, so that standard output holds only results.
+struct TerminalUi : UserInterface {
+  int MessageBox(const std::string& text, unsigned) override {
+    std::fprintf(stderr, "quendry-cli: %s\n", AnsiToUtf8(text).c_str());
+    return IDOK;
+  }
+  void StatusText(const std::string& text) override {
+    std::fprintf(stderr, "%s\n", AnsiToUtf8(text).c_str());
+  }
+  void ClearStatus() override {}
+  int AskMerge(const std::string&) override { return 0; }
+};
+
+// Opens and reads a native card file into the store, reporting failures the way the program does.
+bool LoadCardFile(const char* path, CardStore& store, AppState& state) {
+  std::string name = Utf8ToAnsi(path);
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    ShowMessage(912, MB_OK | MB_ICONEXCLAMATION, {name, errno});
+    return false;
+  }
+  bool ok = ReadCardFile(file, store, state);
+  std::fclose(file);
+  if (!ok) ShowMessage(910, MB_OK | MB_ICONEXCLAMATION, {name});
+  return ok;
+}
+
+// dump FILE: the card file as JSON.
+int Dump(int argc, char** argv) {
+  if (argc != 1) return 2;
+  CardStore store;
+  AppState state;
+  if (!LoadCardFile(argv[0], store, state)) return 1;
+  std::string json = CardFileToJson(state.Header, store);
+  if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "quendry-cli: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+struct Command {
+  const char* name;
+  const char* arguments;
+  const char* purpose;
+  int (*run)(int argc, char** argv);  // the command's own arguments; 2 for wrong usage
+};
+
+const Command kCommands[] = {
+    {"dump", "FILE", "print a card file (.QDR) as JSON", Dump},
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage:\n");
+  for (const Command& command : kCommands)
+    std::fprintf(stderr, "  quendry-cli %s %s\n      %s\n", command.name, command.arguments, command.purpose);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TerminalUi ui;
+  SetUserInterface(&ui);
+  if (argc < 2) return Usage();
+  for (const Command& command : kCommands) {
+    if (std::string_view(argv[1]) != command.name) continue;
+    int result = command.run(argc - 2, argv + 2);
+    return result == 2 ? Usage() : result;
+  }
+  return Usage();
+}
