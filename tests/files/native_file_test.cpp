@@ -1,6 +1,7 @@
 #include "files/native_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -379,4 +380,29 @@ TEST(NativeFile, TruncatedOrCorruptedFilesReadOrFailCleanly) {
       }
     }
   }
+}
+
+// A file that cannot be written or read is reported by the caller alone: no damage message,
+// no count on the status line, and the busy cursor ends.
+TEST(NativeFile, InputOutputErrorsFailWithoutTheDamageMessage) {
+  RecordingUi ui;
+  CardStore store;
+  AppState state;
+  FillNewFile(store, 6);
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(WriteCardFile(full, store, state));
+  std::fclose(full);
+  EXPECT_EQ(ui.progressDone, 1);
+
+  char name[] = "/tmp/quendry-test-XXXXXX";
+  close(mkstemp(name));
+  std::FILE* writeOnly = std::fopen(name, "w");
+  unlink(name);
+  ASSERT_NE(writeOnly, nullptr);
+  CardStore readBack;
+  EXPECT_FALSE(ReadCardFile(writeOnly, readBack, state));
+  std::fclose(writeOnly);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_TRUE(ui.statuses.empty());
 }
