@@ -1,0 +1,158 @@
+#include "files/cardfile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <sys/types.h>
+
+#include "files/progress_cursor.h"
+#include "platform/messages.h"
+#include "platform/text_utils.h"
+
+namespace {
+
+constexpr int kEntrySize = 52;
+constexpr int kIndexOffset = 11;
+constexpr std::size_t kIndexLength = 40;
+
+std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t Dword(const unsigned char* p) { return Word(p) | (static_cast<std::uint32_t>(Word(p + 2)) << 16); }
+void PutWord(std::string& out, std::uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8));
+}
+void PutDword(std::string& out, std::uint32_t v) {
+  PutWord(out, static_cast<std::uint16_t>(v & 0xFFFF));
+  PutWord(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+bool ReadAt(std::FILE* file, off_t offset, void* buffer, std::size_t size) {
+  return fseeko(file, offset, SEEK_SET) == 0 && std::fread(buffer, 1, size, file) == size;
+}
+
+off_t FileSize(std::FILE* file) {
+  if (fseeko(file, 0, SEEK_END) != 0) return -1;
+  return ftello(file);
+}
+
+// Reads card i of the index into the store (nothing for a card with a picture); false when
+// the entry or its data cannot be read or lies outside the file.
+bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const Settings& settings, int& imported) {
+  unsigned char entry[kEntrySize];
+  unsigned char lengths[4];
+  if (!ReadAt(file, 5 + off_t{kEntrySize} * i, entry, sizeof entry)) return false;
+  off_t offset = Dword(entry + 6);
+  if (!ReadAt(file, offset, lengths, sizeof lengths)) return false;
+  if (Word(lengths) != 0) return true;
+
+  // The whole text must lie inside the file, even the part a card has no room for.
+  std::size_t textLength = Word(lengths + 2);
+  if (offset + 4 + static_cast<off_t>(textLength) > size) return false;
+
+  const char* indexLine = reinterpret_cast<const char*>(entry + kIndexOffset);
+  std::string text(indexLine, strnlen(indexLine, kIndexLength));
+  int tab = TabOfImportedText(text);
+  if (settings.StoreIndexText && !text.empty())
+    text += "\r\n";
+  else
+    text.clear();
+  std::size_t start = text.size();
+  text.resize(start + std::min(textLength, kMaxCardText - start));
+  Card* card = TabAppend(store, tab);
+  if (!card || !ReadAt(file, offset + 4, text.data() + start, text.size() - start)) return false;
+  SetCardText(*card, text);
+  ++imported;
+  return true;
+}
+
+std::string IndexLine(const Card& card, int tab, int choice) {
+  if (choice == CrdIndexNumber) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%c%02d", TabLetterOf(tab), card.Number);
+    return line;
+  }
+  if (choice == CrdIndexId) return FirstLineOf(card.Text);
+  return {};
+}
+
+}  // namespace
+
+int TabOfImportedText(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<signed char>(c) < 'A') continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return c >= 'A' && c <= 'Z' ? c - 'A' : OtherTab;
+  }
+  return OtherTab;
+}
+
+bool ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings) {
+  unsigned char head[5];
+  if (std::fread(head, 1, sizeof head, file) != sizeof head) return false;
+  if (std::memcmp(head, "MGC", 3) != 0) {
+    ShowMessage(905, MB_ICONEXCLAMATION);
+    return false;
+  }
+  int count = Word(head + 3);
+  if (count == 0) {
+    ShowMessage(906, MB_ICONEXCLAMATION);
+    return false;
+  }
+  off_t size = FileSize(file);
+  if (size < 0) return false;
+  ProgressCursor cursor(count / 10);
+  int imported = 0;
+  bool ok = true;
+  for (int i = 0; i < count && ok; ++i) {
+    cursor.Step(i);
+    ok = ImportEntry(file, size, i, store, settings, imported);
+  }
+  cursor.Done();
+  if (!ok) return false;
+  ShowStatus(907, {imported, count});
+  return true;
+}
+
+bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings) {
+  int count = 0;
+  for (int tab = 0; tab < kTabCount; ++tab)
+    for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card))
+      if (card->Text[0] != '\0') ++count;
+
+  ProgressCursor cursor(count / 5);
+  std::string index = "MGC";
+  PutWord(index, static_cast<std::uint16_t>(count));
+  std::uint32_t offset = 5 + kEntrySize * static_cast<std::uint32_t>(count);
+  int handled = 0;
+  for (int tab = 0; tab < kTabCount; ++tab)
+    for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) {
+      if (card->Text[0] == '\0') continue;
+      cursor.Step(++handled);
+      std::string line = IndexLine(*card, tab, settings.CrdExportIndex);
+      index.append(6, '\0');
+      PutDword(index, offset);
+      index.push_back('\0');
+      index += line.substr(0, kIndexLength);
+      index.append(kEntrySize - 11 - std::min(line.size(), kIndexLength), '\0');
+      offset += 4 + static_cast<std::uint32_t>(std::strlen(card->Text));
+    }
+  bool ok = std::fwrite(index.data(), 1, index.size(), file) == index.size();
+
+  handled = 0;
+  for (int tab = 0; tab < kTabCount && ok; ++tab)
+    for (Card* card = TabFirst(store, tab); card && ok; card = TabNext(store, tab, card)) {
+      if (card->Text[0] == '\0') continue;
+      cursor.Step(++handled);
+      std::string block;
+      std::uint16_t length = static_cast<std::uint16_t>(std::strlen(card->Text));
+      PutWord(block, 0);
+      PutWord(block, length);
+      block.append(card->Text, length);
+      ok = std::fwrite(block.data(), 1, block.size(), file) == block.size();
+    }
+  ok = ok && std::fflush(file) == 0;
+  cursor.Done();
+  if (ok) ShowStatus(923, {count});
+  return ok;
+}

@@ -1,0 +1,193 @@
+#include "files/csv.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "files/cardfile.h"
+#include "files/progress_cursor.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Reads a file record by record. A record ends at CR LF, or at the end of the file; it may be
+// longer than a card holds, so none of the file is passed over unread.
+class RecordReader {
+ public:
+  explicit RecordReader(std::FILE* file) : file_(file) {}
+
+  // The next record, valid until the next call; false at the end of the file or on an error.
+  bool Next(std::string_view& record) {
+    for (std::size_t searched = 0;;) {
+      std::string_view held(buffer_.data() + start_, buffer_.size() - start_);
+      std::size_t end = held.find("\r\n", searched);
+      if (end != std::string_view::npos) {
+        record = held.substr(0, end);
+        start_ += end + 2;
+        return true;
+      }
+      searched = held.empty() ? 0 : held.size() - 1;  // a CR at the end may meet its LF
+      if (!Fill()) {
+        if (start_ == buffer_.size()) return false;
+        record = std::string_view(buffer_).substr(start_);
+        start_ = buffer_.size();
+        return true;
+      }
+    }
+  }
+  bool Failed() const { return std::ferror(file_) != 0; }
+
+ private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  // Appends the next block of the file to what is held; false when nothing more came.
+  bool Fill() {
+    buffer_.erase(0, start_);
+    start_ = 0;
+    std::size_t held = buffer_.size();
+    buffer_.resize(held + kBlock);
+    std::size_t got = std::fread(buffer_.data() + held, 1, kBlock, file_);
+    buffer_.resize(held + got);
+    return got > 0;
+  }
+
+  std::FILE* file_;
+  std::string buffer_;
+  std::size_t start_ = 0;
+};
+
+// Appends field characters up to the first of `stops` (or the end) and returns where it stopped.
+// A CR is followed by an added LF.
+std::size_t AddFieldRun(std::string_view record, std::size_t i, std::string_view stops, std::string& out) {
+  std::size_t stop = std::min(record.find_first_of(stops, i), record.size());
+  out.append(record, i, stop - i);
+  return stop;
+}
+
+}  // namespace
+
+char CsvDelimiter(int setting) { return setting == CsvTab ? '\t' : setting == CsvSemicolon ? ';' : ','; }
+
+void ParseCsvQuoted(std::string_view record, std::string& out) {
+  out.clear();
+  for (std::size_t i = record.find('"'); i < record.size();) {
+    // i is an opening quotation mark.
+    std::size_t j = AddFieldRun(record, i + 1, "\"\r", out);
+    while (j < record.size() && record[j] == '\r') {
+      out += "\r\n";
+      j = AddFieldRun(record, j + 1, "\"\r", out);
+    }
+    if (j >= record.size()) break;
+    if (record[j - 1] != '"') out += "\r\n";
+    i = record.find('"', j + 1);
+  }
+}
+
+void ParseCsvDelimited(std::string_view record, char delimiter, std::string& out) {
+  out.clear();
+  const char plain[] = {'"', delimiter, '\r', '\0'};
+  const char quoted[] = {'"', '\r', '\0'};
+  bool inQuotes = false;
+  for (std::size_t i = 0; i < record.size();) {
+    i = AddFieldRun(record, i, inQuotes ? quoted : plain, out);
+    if (i >= record.size()) break;
+    char c = record[i];
+    if (c == '"')
+      inQuotes = !inQuotes;
+    else if (c == '\r')
+      out += "\r\n";
+    else if (i == 0 || record[i - 1] != delimiter)
+      out += "\r\n";
+    ++i;
+  }
+}
+
+void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::string& out) {
+  out.clear();
+  if (quoting) out.push_back('"');
+  auto closeField = [&] {
+    if (quoting && out.back() != '"') out.push_back('"');
+  };
+  // A CR ends a field, the next character that is neither CR nor LF opens the next one; LFs
+  // are dropped wherever they stand.
+  bool fieldBreak = false;
+  for (std::size_t i = std::min(text.find_first_not_of("\r\n"), text.size()); i < text.size();) {
+    if (text[i] == '\r') {
+      closeField();
+      fieldBreak = true;
+      ++i;
+    } else if (text[i] == '\n') {
+      ++i;
+    } else {
+      if (fieldBreak) {
+        out.push_back(delimiter);
+        if (quoting) out.push_back('"');
+        fieldBreak = false;
+      }
+      std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+      out.append(text, i, end - i);
+      i = end;
+    }
+  }
+  closeField();
+  out += "\r\n";
+}
+
+bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
+  RecordReader reader(file);
+  char delimiter = CsvDelimiter(settings.CsvImportDelimiter);
+  int taken = 0, created = 0, shortened = 0;
+  std::string_view record;
+  std::string text;
+  while (reader.Next(record)) {
+    if (settings.CsvSkipHeader && taken == 0) {
+      taken = 1;
+      continue;
+    }
+    if (settings.CsvImportNoQuotes)
+      ParseCsvDelimited(record, delimiter, text);
+    else
+      ParseCsvQuoted(record, text);
+    if (text.size() > kMaxCardText) {
+      text.resize(kMaxCardText);
+      if (text.back() == '\r') text.pop_back();  // its LF did not fit
+      ++shortened;
+    }
+    Card* card = TabAppend(store, TabOfImportedText(text));
+    if (!card) {
+      ShowMessage(938, MB_ICONEXCLAMATION);
+      break;
+    }
+    std::memcpy(card->Text, text.data(), text.size());  // a new card is zero-filled
+    ++taken;
+    ++created;
+    if (taken % 100 == 0) ShowStatus(925, {created});
+  }
+  if (reader.Failed()) return false;
+  ShowStatus(925, {created});
+  if (shortened > 0) ShowMessage(924, MB_ICONEXCLAMATION, {shortened});
+  return true;
+}
+
+bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings) {
+  char delimiter = CsvDelimiter(settings.CsvExportDelimiter);
+  bool quoting = !settings.CsvExportNoQuotes;
+  ProgressCursor cursor(TotalCardCount(store) / 10);
+  std::string out, record;
+  int count = 0;
+  bool ok = true;
+  for (int tab = 0; tab < kTabCount && ok; ++tab)
+    for (Card* card = TabFirst(store, tab); card && ok; card = TabNext(store, tab, card)) {
+      if (card->Text[0] == '\0') continue;
+      cursor.Step(++count);
+      FormatCsvRecord(card->Text, delimiter, quoting, record);
+      out += record;
+      if (out.size() >= 64 * 1024) {
+        ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+        out.clear();
+      }
+    }
+  ok = ok && std::fwrite(out.data(), 1, out.size(), file) == out.size() && std::fflush(file) == 0;
+  cursor.Done();
+  if (ok) ShowStatus(926, {count});
+  return ok;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Files with given bytes for the readers, and the bytes the writers left in a file.
+
+// Bytes from hex pairs, e.g. Hex("4D 47 43 03 00").
+inline std::string Hex(const char* text) {
+  std::string bytes;
+  for (const char* p = text; *p;) {
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
+    p += 2;
+  }
+  return bytes;
+}
+
+inline std::string Zeros(std::size_t n) { return std::string(n, '\0'); }
+
+inline std::string Word(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+inline std::string Dword(unsigned v) { return Word(v & 0xFFFF) + Word(v >> 16); }
+
+// A temporary file holding `bytes`, positioned at its start; closed by its owner.
+struct TempFile {
+  std::FILE* file = std::tmpfile();
+  TempFile() = default;
+  explicit TempFile(const std::string& bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+  }
+  ~TempFile() { std::fclose(file); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  std::string Bytes() const {
+    std::string bytes;
+    std::rewind(file);
+    char block[4096];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+    return bytes;
+  }
+};
