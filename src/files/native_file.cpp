@@ -7,6 +7,7 @@
 #include <new>
 
 #include "files/byte_stream.h"
+#include "files/merge.h"
 #include "files/progress_cursor.h"
 #include "platform/messages.h"
 #include "shell/app_state.h"
@@ -176,7 +177,7 @@ bool WriteCardFile(std::FILE* file, const CardStore& store, AppState& state) {
   return true;
 }
 
-bool ReadCardRecord(FileReader& in, CardStore& store) {
+bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
   const unsigned char* p = in.Peek(2);
   if (!p) return Refuse(in);
   std::size_t length = GetLE16(p);
@@ -185,15 +186,27 @@ bool ReadCardRecord(FileReader& in, CardStore& store) {
   if (!record) return Refuse(in);
   int tab = TabOfLetter(record[2]);
   if (tab < 0) return RefuseDamage();
+  std::uint16_t attachmentCount = GetLE16(record + 11);
+  std::uint32_t notesSize = GetLE32(record + 15);
 
   // The card's place (TabLetter, Number) is the store's; the rest comes from the record.
-  Card* card = TargetCardFor(store, tab);
-  if (!card) return RefuseNoCard(store, tab);
+  Card* card;
+  if (merge) {
+    Card incoming;
+    CopyRecordText(incoming, record + kRecordFixedSize, length - kRecordFixedSize);
+    MergeTarget target = FindMergeTarget(store, incoming.Text, *merge);
+    if (target.skip) return ReadAttachments(in, incoming, attachmentCount) && ReadNotes(in, incoming, notesSize);
+    if (!target.card) return false;  // the store holds no more cards
+    card = target.card;
+    card->AttachmentBlock.clear();  // a replaced card gives up its own
+    card->Notes.reset();
+  } else {
+    card = TargetCardFor(store, tab);
+    if (!card) return RefuseNoCard(store, tab);
+  }
   card->RecordLength = static_cast<std::uint16_t>(length);
   card->Reserved5 = GetLE16(record + 5);
   card->Reserved7 = GetLE32(record + 7);
-  std::uint16_t attachmentCount = GetLE16(record + 11);
-  std::uint32_t notesSize = GetLE32(record + 15);
   card->Reserved19 = GetLE32(record + 19);
   card->Reserved23 = GetLE32(record + 23);
   CopyRecordText(*card, record + kRecordFixedSize, length - kRecordFixedSize);
@@ -218,7 +231,7 @@ bool ReadOldCardRecord(FileReader& in, CardStore& store) {
   return ReadAttachments(in, *card, attachmentCount);
 }
 
-bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state) {
+bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge) {
   FileReader in(file);
   const unsigned char* headerBytes = in.Take(kCardFileHeaderSize);
   if (!headerBytes) return Refuse(in);
@@ -226,12 +239,19 @@ bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state) {
   const CardFileHeader& header = state.Header;
   if (header.Magic[0] != 'Q' || header.Magic[1] != 'W') return RefuseDamage();
   bool old = header.VersionMajor < 2;
+  if (old && merge) {
+    ShowMessage(940, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
 
+  // Every read starts a new merge: the answer about duplicates is asked afresh.
+  MergeState merging{state.settings.LastNameSort};
+  int countBefore = TotalCardCount(store);
   ProgressCursor cursor(header.SavedCardCount / 10);
   try {
     for (int i = 0; i < header.SavedCardCount; ++i) {
       cursor.Step(i);
-      if (!(old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store))) {
+      if (!(old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store, merge ? &merging : nullptr))) {
         cursor.Done();
         return false;
       }
@@ -243,6 +263,10 @@ bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state) {
   }
   cursor.Done();
 
+  if (merge) {
+    ShowStatus(941, {TotalCardCount(store) - countBefore});
+    return true;
+  }
   ShowStatus(922, {static_cast<int>(header.SavedCardCount)});
   RestoreFileLook(state, header, old);
   return true;

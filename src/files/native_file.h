@@ -7,6 +7,7 @@
 struct AppState;
 struct Card;
 struct CardStore;
+struct MergeState;
 class FileReader;
 class FileWriter;
 
@@ -24,12 +25,16 @@ bool WriteCardFile(std::FILE* file, const CardStore& store, AppState& state);
 // Reads a card file from its start into the store, which the caller has emptied, then restores
 // the file's look into `state`. The header read stays in state.Header. A damaged file shows 904
 // and returns false; cards read before the damage stay in the store.
-bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state);
+// With `merge`, the cards are merged into the store instead (files/merge.h decides where each
+// goes, asking about duplicates), the store's look stays as it is, and 941 tells how many cards
+// were added. Files older than version 2 cannot be merged (940).
+bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge = false);
 
 // One card: the record, its attachment records, its notes.
 bool WriteCardRecord(FileWriter& out, const Card& card);
-// One record of a version 2 or later file, appended to the tab its letter names.
-bool ReadCardRecord(FileReader& in, CardStore& store);
+// One record of a version 2 or later file, appended to the tab its letter names; when merging,
+// given to the card FindMergeTarget chooses, or read past when the user skips it.
+bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge = nullptr);
 // One record of a version 0 or 1 file (no reserved fields, no notes).
 bool ReadOldCardRecord(FileReader& in, CardStore& store);
 

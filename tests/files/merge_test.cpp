@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+#include "files/native_file.h"
 #include "recording_ui.h"
+#include "shell/app_state.h"
 #include "store/collation.h"
 
 namespace {
@@ -115,6 +118,116 @@ TEST_F(MergeTest, NoRoomIsNotASkip) {
   MergeTarget target = Merge("Ann");
   EXPECT_EQ(target.card, nullptr);
   EXPECT_FALSE(target.skip);
+}
+
+// Merging whole native files through the reader.
+struct MergeFileTest : MergeTest {
+  AppState state;
+
+  // A native file of cards with these texts; cards whose text ends in '*' carry an attachment
+  // and notes.
+  std::string FileOf(const std::vector<std::pair<int, std::string>>& cards) {
+    CardStore other;
+    for (const auto& [tab, text] : cards) {
+      Card* card = TabAppend(other, tab);
+      SetCardText(*card, text);
+      if (text.back() == '*') {
+        card->Notes = "notes of " + text;
+        card->AttachmentBlock.resize(1);
+        card->AttachmentBlock[0].FileName[0] = 'f';
+        card->Reserved19 = 19;
+      }
+    }
+    AppState look;
+    look.CardColor = RGB(255, 0, 0);
+    look.settings.CardsPerPage = 1;
+    TempFile file;
+    EXPECT_TRUE(WriteCardFile(file.file, other, look));
+    return file.Bytes();
+  }
+  bool MergeFile(const std::string& bytes) {
+    ui.statuses.clear();
+    TempFile file(bytes);
+    return ReadCardFile(file.file, store, state, true);
+  }
+};
+
+TEST_F(MergeFileTest, CountsOnlyAddedCardsAndKeepsTheLook) {
+  Add(0, "Ann");
+  Add(1, "Bob");
+  Card* carl = Add(2, "Carl*");
+  carl->Notes = "old notes";
+  carl->AttachmentBlock.resize(3);
+  ui.mergeAnswers = {1, 3, 1};
+  std::string file = FileOf({{0, "ann"}, {1, "BOB"}, {2, "carl*"}, {3, "Dora"}, {OtherTab, "42"}});
+  ASSERT_TRUE(MergeFile(file));
+
+  EXPECT_EQ(ui.statuses, std::vector<std::string>{"2 business card(s) have been merged"});
+  EXPECT_EQ(Texts(0), std::vector<std::string>{"ann"});
+  EXPECT_EQ(Texts(1), std::vector<std::string>{"Bob"});
+  EXPECT_EQ(Texts(3), std::vector<std::string>{"Dora"});
+  EXPECT_EQ(Texts(OtherTab), std::vector<std::string>{"42"});
+  // The replaced card stays in its place and takes everything else from the file.
+  EXPECT_EQ(carl, TabFirst(store, 2));
+  EXPECT_EQ(CardText(*carl), "carl*");
+  EXPECT_EQ(carl->Notes, "notes of carl*");
+  EXPECT_EQ(carl->AttachmentCount(), 1);
+  EXPECT_EQ(carl->Reserved19, 19u);
+  EXPECT_EQ(carl->TabLetter, 'C');
+  // The file's look is not taken; its header is the one last read.
+  EXPECT_EQ(state.CardColor, RGB(255, 255, 255));
+  EXPECT_EQ(state.settings.CardsPerPage, 3);
+  EXPECT_EQ(state.Header.SavedCardColor, RGB(255, 0, 0));
+}
+
+// A skipped card's attachments and notes are read past, so the next card comes out whole.
+TEST_F(MergeFileTest, SkippedCardsAreReadPast) {
+  Add(0, "ann*");
+  ui.mergeAnswers = {3};
+  ASSERT_TRUE(MergeFile(FileOf({{0, "ANN*"}, {0, "amy*"}})));
+  EXPECT_EQ(Texts(0), (std::vector<std::string>{"ann*", "amy*"}));
+  EXPECT_EQ(TabNth(store, 0, 2)->Notes, "notes of amy*");
+  EXPECT_EQ(ui.statuses, std::vector<std::string>{"1 business card(s) have been merged"});
+}
+
+TEST_F(MergeFileTest, EveryReadAsksAfresh) {
+  Add(0, "Ann");
+  ui.mergeAnswers = {30, 30};
+  std::string file = FileOf({{0, "ann"}});
+  ASSERT_TRUE(MergeFile(file));
+  ASSERT_TRUE(MergeFile(file));
+  EXPECT_EQ(ui.mergeQuestions.size(), 2u);
+
+  // Also an open in between starts afresh; a file with duplicates of its own meets them.
+  store = CardStore();
+  ui.mergeAnswers = {2};
+  ASSERT_TRUE(MergeFile(FileOf({{0, "ann"}, {0, "ANN"}})));
+  EXPECT_EQ(ui.mergeQuestions.size(), 3u);
+  EXPECT_EQ(Texts(0), (std::vector<std::string>{"ANN", "ann"}));
+}
+
+TEST_F(MergeFileTest, DuplicatesByLastNameWhenThatFilingIsOn) {
+  state.settings.LastNameSort = true;
+  Add(18, "John Smith\r\nAcme");
+  ui.mergeAnswers = {1};
+  ASSERT_TRUE(MergeFile(FileOf({{12, "Mr. John Smith\r\nAcme"}})));
+  EXPECT_EQ(Texts(18), std::vector<std::string>{"Mr. John Smith\r\nAcme"});
+}
+
+TEST_F(MergeFileTest, OldFilesAreRefused) {
+  std::string file = FileOf({{0, "Ann"}});
+  file[4] = 1;  // version 1
+  EXPECT_FALSE(MergeFile(file));
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Please convert the file to new .QDR format before merging"});
+  EXPECT_EQ(TotalCardCount(store), 0);
+}
+
+// A store that can take no more cards fails the merge instead of dropping cards unseen.
+TEST_F(MergeFileTest, FullStoreFails) {
+  for (int i = 0; i < kMaxCardsInTab; ++i) TabAppend(store, 1);
+  EXPECT_FALSE(MergeFile(FileOf({{0, "Ann"}, {1, "Bob"}, {2, "Carl"}})));
+  EXPECT_EQ(Texts(0), std::vector<std::string>{"Ann"});
+  EXPECT_EQ(TabCount(store, 2), 0);
 }
 
 }  // namespace
