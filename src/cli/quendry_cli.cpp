@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/card_json.h"
+#include "cli/convert.h"
 #include "files/native_file.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
@@ -66,6 +67,9 @@ struct Command {
 
 const Command kCommands[] = {
     {"dump", "FILE", "print a card file (.QDR) as JSON", Dump},
+    {"convert", "IN OUT [--skip-header] [--no-quotes] [--delimiter comma|tab|semicolon] [--store-index-text] [--crd-index number|id|none] [--last-name]",
+     "convert between .QDR, .CRD and .CSV files, chosen by the extensions", Convert},
+    {"sort", "FILE [--last-name]", "file every card under its tab and sort the tabs, in place", SortCardFile},
 };
 
 int Usage() {

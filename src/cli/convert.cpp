@@ -1,0 +1,150 @@
+#include "cli/convert.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <strings.h>
+
+#include "files/cardfile.h"
+#include "files/csv.h"
+#include "files/native_file.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "platform/save_file.h"
+#include "shell/app_state.h"
+#include "store/card.h"
+#include "store/sort.h"
+
+namespace {
+
+enum class FileKind { Native, Cardfile, Csv };
+
+// The extension alone chooses the format, compared without case.
+FileKind KindOf(std::string_view path) {
+  std::size_t dot = path.rfind('.');
+  std::size_t slash = path.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return FileKind::Native;
+  std::string extension(path.substr(dot));
+  if (strcasecmp(extension.c_str(), ".crd") == 0) return FileKind::Cardfile;
+  if (strcasecmp(extension.c_str(), ".csv") == 0) return FileKind::Csv;
+  return FileKind::Native;
+}
+
+// Reads a card file of any format into the empty store, with the program's messages.
+bool ReadAnyCardFile(const char* path, CardStore& store, AppState& state) {
+  std::string name = Utf8ToAnsi(path);
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    ShowMessage(912, MB_OK | MB_ICONEXCLAMATION, {name, errno});
+    return false;
+  }
+  bool ok = false;
+  switch (KindOf(path)) {
+    case FileKind::Cardfile: ok = ImportCardfile(file, store, state.settings); break;
+    case FileKind::Csv: ok = ImportCsv(file, store, state.settings); break;
+    case FileKind::Native: ok = ReadCardFile(file, store, state); break;
+  }
+  std::fclose(file);
+  if (!ok) ShowMessage(910, MB_OK | MB_ICONEXCLAMATION, {name});
+  return ok;
+}
+
+// Writes the store in the format the name asks for; the old file is replaced only by a
+// complete new one.
+bool WriteAnyCardFile(const char* path, const CardStore& store, AppState& state) {
+  bool writerFailed = false;
+  bool saved = SaveFileAtomically(path, [&](std::FILE* file) {
+    bool ok = false;
+    switch (KindOf(path)) {
+      case FileKind::Cardfile: ok = ExportCardfile(file, store, state.settings); break;
+      case FileKind::Csv: ok = ExportCsv(file, store, state.settings); break;
+      case FileKind::Native: ok = WriteCardFile(file, store, state); break;
+    }
+    writerFailed = !ok;
+    return ok;
+  });
+  if (saved) return true;
+  std::string name = Utf8ToAnsi(path);
+  if (writerFailed)
+    ShowMessage(909, MB_OK | MB_ICONEXCLAMATION, {name});
+  else
+    ShowMessage(911, MB_OK | MB_ICONEXCLAMATION, {name, errno});
+  return false;
+}
+
+int DelimiterSetting(std::string_view name) {
+  if (name == "comma") return CsvComma;
+  if (name == "tab") return CsvTab;
+  if (name == "semicolon") return CsvSemicolon;
+  return -1;
+}
+
+int CrdIndexSetting(std::string_view name) {
+  if (name == "number") return CrdIndexNumber;
+  if (name == "id") return CrdIndexId;
+  if (name == "none") return CrdIndexNone;
+  return -1;
+}
+
+}  // namespace
+
+int Convert(int argc, char** argv) {
+  AppState state;
+  Settings& s = state.settings;
+  s.StoreIndexText = false;
+  bool lastName = false;
+  const char* paths[2] = {};
+  int pathCount = 0;
+  for (int i = 0; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (arg == "--skip-header") {
+      s.CsvSkipHeader = true;
+    } else if (arg == "--no-quotes") {
+      s.CsvImportNoQuotes = s.CsvExportNoQuotes = true;
+    } else if (arg == "--store-index-text") {
+      s.StoreIndexText = true;
+    } else if (arg == "--last-name") {
+      lastName = true;
+    } else if (arg == "--delimiter" && DelimiterSetting(value) >= 0) {
+      s.CsvImportDelimiter = s.CsvExportDelimiter = DelimiterSetting(value);
+      ++i;
+    } else if (arg == "--crd-index" && CrdIndexSetting(value) >= 0) {
+      s.CrdExportIndex = CrdIndexSetting(value);
+      ++i;
+    } else if (arg.starts_with("--") || pathCount == 2) {
+      return 2;
+    } else {
+      paths[pathCount++] = argv[i];
+    }
+  }
+  if (pathCount != 2) return 2;
+
+  CardStore store;
+  if (!ReadAnyCardFile(paths[0], store, state)) return 1;
+  if (lastName) s.LastNameSort = true;
+  return WriteAnyCardFile(paths[1], store, state) ? 0 : 1;
+}
+
+int SortCardFile(int argc, char** argv) {
+  bool lastName = false;
+  const char* path = nullptr;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--last-name")
+      lastName = true;
+    else if (!path && !std::string_view(argv[i]).starts_with("--"))
+      path = argv[i];
+    else
+      return 2;
+  }
+  if (!path) return 2;
+
+  AppState state;
+  CardStore store;
+  if (!ReadAnyCardFile(path, store, state)) return 1;
+  // A native file brings its own filing rule; --last-name turns last-name filing on.
+  if (lastName) state.settings.LastNameSort = true;
+  SortAllTabs(store, state.settings.LastNameSort);
+  return WriteAnyCardFile(path, store, state) ? 0 : 1;
+}

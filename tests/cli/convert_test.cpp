@@ -1,0 +1,87 @@
+// quendry-cli convert and sort, run as a program on files in a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ConvertTest : ::testing::Test {
+  fs::path folder = fs::temp_directory_path() / ("quendry-convert-" + std::to_string(::getpid()));
+  std::string err;
+
+  void SetUp() override { fs::create_directories(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Path(const std::string& name) { return (folder / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) { std::ofstream(Path(name), std::ios::binary) << bytes; }
+  std::string Read(const std::string& name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Runs quendry-cli with the arguments (names are taken in the scratch folder); returns its exit
+  // status and keeps what it wrote to standard error.
+  int Run(const std::string& arguments) {
+    std::string command = "cd " + folder.string() + " && " + QUENDRY_CLI + " " + arguments + " 2>stderr.txt >/dev/null";
+    int status = std::system(command.c_str());
+    err = Read("stderr.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(ConvertTest, ConvertsBetweenTheThreeFormatsByExtension) {
+  Write("in.Csv", "Name;Phone\r\nzed Zulu;1\r\nAnn Lee;2\r\n");
+  ASSERT_EQ(Run("convert in.Csv cards.qdr --skip-header --no-quotes --delimiter semicolon"), 0) << err;
+  EXPECT_EQ(err, "2 comma-delimited record(s) have been read\n2 business card(s) have been written\n");
+
+  ASSERT_EQ(Run("convert cards.qdr cards.CRD --crd-index number"), 0) << err;
+  std::string crd = Read("cards.CRD");
+  ASSERT_GT(crd.size(), 5u + 52 * 2);
+  EXPECT_EQ(crd.substr(0, 5), std::string("MGC\x02\x00", 5));
+  EXPECT_EQ(std::string(crd.c_str() + 5 + 11), "A01");
+
+  ASSERT_EQ(Run("convert cards.CRD out.csv --store-index-text --delimiter tab"), 0) << err;
+  EXPECT_EQ(err, "2 cardfile card(s) have been read (out of 2)\n2 comma-delimited record(s) have been written\n");
+  EXPECT_EQ(Read("out.csv"), "\"A01\"\t\"Ann Lee\"\t\"2\"\r\n\"Z01\"\t\"zed Zulu\"\t\"1\"\r\n");
+}
+
+TEST_F(ConvertTest, SortsInPlace) {
+  Write("in.csv", "\"Bob Smith\"\r\n\"Ann Young\"\r\n\"Al Smith\"\r\n\"amy Adams\"\r\n");
+  ASSERT_EQ(Run("convert in.csv cards.qdr"), 0) << err;
+  ASSERT_EQ(Run("sort cards.qdr --last-name"), 0) << err;
+  EXPECT_NE(err.find("Sorting... (pass 2 of 2 '@')\n"), std::string::npos);
+  ASSERT_EQ(Run("convert cards.qdr out.csv --no-quotes"), 0) << err;
+  EXPECT_EQ(Read("out.csv"), "amy Adams\r\nAl Smith\r\nBob Smith\r\nAnn Young\r\n");
+}
+
+TEST_F(ConvertTest, Failures) {
+  EXPECT_EQ(Run("convert missing.csv out.qdr"), 1);
+  EXPECT_EQ(err, "quendry-cli: Error opening file 'missing.csv' as input, error code '2'\n");
+
+  Write("bad.crd", "XYZ\x01\x01");
+  EXPECT_EQ(Run("convert bad.crd out.qdr"), 1);
+  EXPECT_EQ(err, "quendry-cli: Unsupported cardfile format. Please save .CRD file using Cardfile 3.0 format.\n"
+                 "quendry-cli: Error reading file 'bad.crd'\n");
+
+  Write("in.csv", "\"Ann\"\r\n");
+  EXPECT_EQ(Run("convert in.csv no/such/folder/out.qdr"), 1);
+  EXPECT_NE(err.find("Error opening file 'no/such/folder/out.qdr' as output"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("out.qdr")));
+
+  EXPECT_EQ(Run("convert in.csv"), 2);
+  EXPECT_EQ(Run("convert in.csv out.qdr --delimiter pipe"), 2);
+  EXPECT_EQ(Run("sort"), 2);
+}
+
+}  // namespace
