@@ -41,3 +41,21 @@ struct Settings {
                                                    51, 48, 64, 21, 22, 23, 24, 25, 38, 32, 33, 36, 37};
   std::string DragTarget[2] = {"Edit", "Paste"};
 };
+
+// Where the main window stands when the settings are written, and the screen it is on.
+struct WindowPlacement {
+  int left = 0, top = 0;
+  bool minimized = false;
+  int screenWidth = 0, screenHeight = 0;
+};
+
+// The settings file: QENDRY.INI in the configuration folder, section "Quendry".
+std::string SettingsFilePath();
+
+// Reads the settings once at start. A missing file, or one without "Version", leaves every
+// built-in value. The window position is checked against the screen's size.
+void ReadSettings(Settings& settings, const std::string& path, int screenWidth, int screenHeight);
+
+// Writes the settings at exit when SaveSettings is on (other sections and keys of the file are
+// kept). Returns false, after message 942, when the file cannot be written.
+bool WriteSettings(const Settings& settings, const std::string& path, const WindowPlacement& window);
