@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringDecoder>
 
 #include "platform/ansi.h"
 #include "platform/qt/dialogs.h"
@@ -27,6 +28,15 @@ QMessageBox::StandardButtons ButtonsOf(unsigned style) {
   }
 }
 
+// Texts of the string table and card texts are Windows-1252, while file names on this system
+// are UTF-8; a text that is valid UTF-8 is taken as such (Windows-1252 text practically never
+// is), anything else as Windows-1252.
+QString DisplayText(const std::string& text) {
+  QStringDecoder utf8(QStringConverter::Utf8);
+  QString decoded = utf8(QByteArrayView(text.data(), qsizetype(text.size())));
+  return utf8.hasError() ? QString::fromStdString(AnsiToUtf8(text)) : decoded;
+}
+
 }  // namespace
 
 int MessageAnswerOf(int standardButton) {
@@ -41,7 +51,7 @@ int MessageAnswerOf(int standardButton) {
 
 int QtUserInterface::MessageBox(const std::string& text, unsigned style) {
   // The box belongs to no window of the program but is placed over the active one.
-  QMessageBox box(IconOf(style), caption_, QString::fromStdString(AnsiToUtf8(text)), ButtonsOf(style),
+  QMessageBox box(IconOf(style), caption_, DisplayText(text), ButtonsOf(style),
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   const bool wasBusy = busy_;
@@ -59,7 +69,7 @@ int QtUserInterface::MessageBox(const std::string& text, unsigned style) {
 }
 
 void QtUserInterface::StatusText(const std::string& text) {
-  if (statusText) statusText(QString::fromStdString(AnsiToUtf8(text)));
+  if (statusText) statusText(DisplayText(text));
 }
 
 void QtUserInterface::ClearStatus() {

@@ -35,6 +35,9 @@ class QtUserInterfaceTest : public QObject {
     QCOMPARE(text, QString::fromUtf8("Save changes for file 'C:\\CARDS\\ÉTÉ.QDR'?"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // A file name of this system arrives as UTF-8 and is shown as it is.
+    ShowMessage(903, MB_YESNOCANCEL, {"/home/\xC3\xA9t\xC3\xA9/cards.qdr"});
+    QCOMPARE(text, QString::fromUtf8("Save changes for file '/home/été/cards.qdr'?"));
   }
 
   void answersMapToTheirNumbers_data() {

@@ -1,0 +1,99 @@
+#include "shell/toolbar.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+#include "platform/qt/dialogs.h"
+#include "shell/binder_painting.h"
+
+const int kPaletteCommands[42] = {11, 12, 13, 14, 19, 15, 16, 17, 21, 22, 23, 24, 25, 27,
+                                  18, 72, 71, 73, 74, 76, 31, 32, 33, 34, 35, 36, 37, 38,
+                                  39, 41, 42, 43, 44, 45, 46, 47, 48, 52, 51, 53, 61, 64};
+
+namespace {
+
+constexpr int kSize = 36;
+
+// The symbol of a command, drawn into the 28 x 28 middle of the button.
+QImage Symbol(int command) {
+  QImage image(28, 28, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QString path = QStringLiteral(":/toolbar/%1.svg").arg(command);
+  if (!QFile::exists(path)) return image;
+  QSvgRenderer svg(path);
+  QPainter painter(&image);
+  svg.render(&painter);
+  return image;
+}
+
+// The dark strokes of the symbol in one colour, for the etched look of a disabled button;
+// light fills drop out, so the drawing keeps its outlines.
+QImage Silhouette(const QImage& symbol, const QColor& color) {
+  QImage out(symbol.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  for (int y = 0; y < symbol.height(); ++y)
+    for (int x = 0; x < symbol.width(); ++x) {
+      const QColor pixel = symbol.pixelColor(x, y);
+      if (pixel.alpha() > 96 && pixel.lightnessF() < 0.45) {
+        QColor etched = color;
+        etched.setAlpha(pixel.alpha());
+        out.setPixelColor(x, y, etched);
+      }
+    }
+  return out;
+}
+
+QPixmap DrawButton(int command, ToolbarForm form) {
+  QPixmap pixmap(kSize, kSize);
+  QPainter p(&pixmap);
+  DrawPanel(p, {0, 0, kSize, kSize}, 0);
+  const Rect inner{0, 0, kSize, kSize};
+  if (form == ToolbarPressed) {
+    // Pressed in: the shadow moves to the top and left, and the symbol one pixel down-right.
+    p.fillRect(1, 1, kSize - 2, 1, kDarkGray);
+    p.fillRect(1, 1, 1, kSize - 2, kDarkGray);
+  } else {
+    DrawBevel(p, inner, true);
+    DrawBevel(p, {1, 1, kSize - 1, kSize - 1}, true);
+  }
+  const QImage symbol = Symbol(command);
+  const int offset = form == ToolbarPressed ? 5 : 4;
+  if (form == ToolbarDisabled) {
+    p.drawImage(offset + 1, offset + 1, Silhouette(symbol, Qt::white));
+    p.drawImage(offset, offset, Silhouette(symbol, kDarkGray));
+  } else {
+    p.drawImage(offset, offset, symbol);
+  }
+  return pixmap;
+}
+
+}  // namespace
+
+QPixmap ToolbarBitmap(int id) {
+  const QString key = QStringLiteral("toolbar:%1").arg(id);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = DrawButton(id / 10, static_cast<ToolbarForm>(std::clamp(id % 10, 0, 2)));
+    QPixmapCache::insert(key, pixmap);
+  }
+  return pixmap;
+}
+
+ToolbarButton::ToolbarButton(int position, QWidget* parent) : QAbstractButton(parent), position_(position) {
+  SetDlgItemId(this, 9000 + position);
+  setFixedSize(kSize, kSize);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void ToolbarButton::SetCommand(int command) {
+  command_ = command;
+  update();
+}
+
+void ToolbarButton::paintEvent(QPaintEvent*) {
+  const ToolbarForm form = !isEnabled() ? ToolbarDisabled : isDown() ? ToolbarPressed : ToolbarReleased;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, ToolbarBitmap(command_ * 10 + form));
+}
