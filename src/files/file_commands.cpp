@@ -1,0 +1,158 @@
+#include "files/file_commands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "files/cardfile.h"
+#include "files/csv.h"
+#include "files/native_file.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "platform/save_file.h"
+
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
+    char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state) {
+  switch (format) {
+    case CardFileFormat::Cardfile:
+      return ImportCardfile(file, store, state.settings);
+    case CardFileFormat::Csv:
+      return ImportCsv(file, store, state.settings);
+    case CardFileFormat::Native:
+      break;
+  }
+  return ReadCardFile(file, store, state);
+}
+
+bool WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state) {
+  switch (format) {
+    case CardFileFormat::Cardfile:
+      return ExportCardfile(file, store, state.settings);
+    case CardFileFormat::Csv:
+      return ExportCsv(file, store, state.settings);
+    case CardFileFormat::Native:
+      break;
+  }
+  return WriteCardFile(file, store, state);
+}
+
+constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
+
+// Paths are the system's bytes (UTF-8); messages show the program's character set.
+std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
+
+}  // namespace
+
+std::string_view FileExtension(std::string_view name) {
+  std::size_t slash = name.rfind('/');
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  return name.substr(dot);
+}
+
+CardFileFormat FormatOfName(std::string_view name) {
+  std::string_view extension = FileExtension(name);
+  if (EqualNoCase(extension, ".CRD")) return CardFileFormat::Cardfile;
+  if (EqualNoCase(extension, ".CSV")) return CardFileFormat::Csv;
+  return CardFileFormat::Native;
+}
+
+std::string BackupName(std::string_view name) {
+  std::string backup(name);
+  if (FileExtension(name).empty()) return backup + ".QD~";
+  backup.back() = '~';
+  return backup;
+}
+
+bool MakeBackup(const std::string& name, const Settings& settings) {
+  std::error_code error;
+  if (!settings.CreateBackup || !std::filesystem::exists(name, error)) return true;
+  // A copy, not a rename: the file itself stays in place until the new version replaces it.
+  std::filesystem::copy_file(name, BackupName(name), std::filesystem::copy_options::overwrite_existing, error);
+  if (!error) return true;
+  ShowMessage(916, kWarning, {Shown(name)});
+  return false;
+}
+
+int ConfirmSaveChanges(const std::string& name, const std::function<bool()>& save) {
+  int answer = ShowMessage(903, MB_YESNOCANCEL | MB_ICONQUESTION, {name.empty() ? std::string(kUntitledName) : Shown(name)});
+  if (answer == IDYES && !save()) return IDCANCEL;
+  return answer;
+}
+
+void NewFileStore(CardStore& store, AppState& state, NewFileMode mode) {
+  ClearAllTabs(store);
+  if (mode != NewFileMode::Clear) {
+    state.CurrentFileName = kUntitledName;
+    FillNewFile(store, state.settings.InitialAllocation);
+  }
+  state.FileModified = false;
+  state.FileReadOnly = false;
+}
+
+ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, CardStore& store,
+                         AppState& state) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    ShowMessage(912, kWarning, {Shown(path), errno});
+    return ReadResult::NotOpened;
+  }
+  bool read;
+  if (mode == OpenMode::Merge) {
+    read = ReadCardFile(file, store, state, true);
+  } else {
+    bool wasReadOnly = state.FileReadOnly;
+    NewFileStore(store, state, NewFileMode::Clear);
+    if (mode == OpenMode::Named) state.FileReadOnly = wasReadOnly;
+    read = ReadByFormat(file, FormatOfName(path), store, state);
+  }
+  std::fclose(file);
+  if (!read) {
+    ShowMessage(910, kWarning, {Shown(path)});
+    if (mode != OpenMode::Merge) state.CurrentFileName = kUntitledName;
+    return ReadResult::Failed;
+  }
+  if (mode == OpenMode::Dialog) {
+    state.CurrentFileName = path;
+    state.FileReadOnly = readOnly;
+  }
+  state.FileModified = mode == OpenMode::Merge;
+  return ReadResult::Read;
+}
+
+bool SaveNamedFile(const CardStore& store, AppState& state) {
+  MakeBackup(state.CurrentFileName, state.settings);
+  if (FileExtension(state.CurrentFileName).empty()) state.CurrentFileName += ".QDR";
+  const std::string& name = state.CurrentFileName;
+  CardFileFormat format = FormatOfName(name);
+  // Declining keeps the changes unsaved, so a close or New that asked for this save waits.
+  if (format == CardFileFormat::Cardfile && ShowMessage(950, MB_YESNO) != IDYES) return false;
+
+  bool created = false;
+  bool written = SaveFileAtomically(name, [&](std::FILE* file) {
+    created = true;
+    return WriteByFormat(file, format, store, state);
+  });
+  int error = errno;
+  if (!written) {
+    if (created)
+      ShowMessage(909, kWarning, {Shown(name)});
+    else
+      ShowMessage(911, kWarning, {Shown(name), error});
+    return false;
+  }
+  state.FileModified = false;
+  state.settings.LastSavedFile = name;
+  return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/app_state.h"
+#include "store/card.h"
+
+// The file commands' work on files and on the store: which format a name stands for, backup
+// copies, reading a named file into the store and saving the store under its name. The
+// dialogs, the window title and the redrawing around them belong to the program's window.
+
+inline constexpr const char* kUntitledName = "UNTITLED.QDR";
+
+enum class CardFileFormat { Native, Cardfile, Csv };
+
+// The extension of a name: from the last '.' that follows the last '/', or empty.
+std::string_view FileExtension(std::string_view name);
+// ".CRD" is a Cardfile file and ".CSV" a comma-delimited one, in any case (file choosers keep
+// what the user typed); every other name is a native file.
+CardFileFormat FormatOfName(std::string_view name);
+
+// CARDS.QDR keeps its previous version as CARDS.QD~, LIST.CSV as LIST.CS~, a name without an
+// extension gets ".QD~" appended.
+std::string BackupName(std::string_view name);
+// With CreateBackup on and a file of that name present, copies it to its backup name
+// (replacing an older backup). Shows 916 and returns false when that fails.
+bool MakeBackup(const std::string& name, const Settings& settings);
+
+// Asks 903 whether to save the changes to `name` ("UNTITLED.QDR" when empty). Yes runs
+// `save`; a Yes whose save did not write the file counts as Cancel. Returns IDYES, IDNO or
+// IDCANCEL.
+int ConfirmSaveChanges(const std::string& name, const std::function<bool()>& save);
+
+enum class NewFileMode { Command, Initial, Clear };
+// The store's part of New: empties the store; Command and Initial then name the file
+// "UNTITLED.QDR" and give every tab InitialAllocation blank cards. The file is left unmodified
+// and writable.
+void NewFileStore(CardStore& store, AppState& state, NewFileMode mode);
+
+enum class OpenMode { Dialog, Merge, Named };
+enum class ReadResult { NotOpened, Failed, Read };
+// Opens `path` and reads it into the store: by its extension after emptying the store, or,
+// in Merge mode, merged as a native file. Shows 912 when the file cannot be opened (the store
+// is then untouched) and 910 when it cannot be read completely.
+// On success Dialog makes `path` the current file with `readOnly`; Named keeps the read-only
+// state it had. A file that was only partly read gives up its name ("UNTITLED.QDR"), so that
+// a plain Save cannot overwrite it with the cards that were read.
+ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, CardStore& store,
+                         AppState& state);
+
+// Save for a file that has a name: the backup, ".QDR" added to a name without an extension,
+// question 950 before a Cardfile file is written, then the file written by its extension.
+// The new file replaces the old one only once it is complete, keeping its permissions.
+// Shows 911 when the file cannot be created and 909 when it cannot be written. Returns whether
+// the file was written; on success FileModified is cleared and LastSavedFile set.
+bool SaveNamedFile(const CardStore& store, AppState& state);

@@ -1,0 +1,243 @@
+#include "files/file_commands.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "recording_ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCommands : ::testing::Test {
+  RecordingUi ui;
+  CardStore store;
+  AppState state;
+  fs::path folder;
+
+  void SetUp() override {
+    char name[] = "/tmp/file_commands_XXXXXX";
+    folder = mkdtemp(name);
+    NewFileStore(store, state, NewFileMode::Initial);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Path(const char* name) const { return (folder / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  void Type(int tab, int n, const char* text) {
+    SetCardText(*TabNth(store, tab, n), text);
+    state.FileModified = true;
+  }
+  bool SaveAs(const std::string& path) {
+    state.CurrentFileName = path;
+    return SaveNamedFile(store, state);
+  }
+};
+
+TEST(FileNames, ExtensionsFormatsAndBackups) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    CardFileFormat format;
+    const char* backup;
+  } cases[] = {
+      {"CARDS.QDR", ".QDR", CardFileFormat::Native, "CARDS.QD~"},
+      {"/home/ann/LIST.CSV", ".CSV", CardFileFormat::Csv, "/home/ann/LIST.CS~"},
+      {"people.csv", ".csv", CardFileFormat::Csv, "people.cs~"},
+      {"Old.Crd", ".Crd", CardFileFormat::Cardfile, "Old.Cr~"},
+      {"NOTES.TXT", ".TXT", CardFileFormat::Native, "NOTES.TX~"},
+      {"NOTES", "", CardFileFormat::Native, "NOTES.QD~"},
+      {"/data.v2/NOTES", "", CardFileFormat::Native, "/data.v2/NOTES.QD~"},
+      {"a.crd.bak", ".bak", CardFileFormat::Native, "a.crd.ba~"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FileExtension(c.name), c.extension);
+    EXPECT_EQ(FormatOfName(c.name), c.format);
+    EXPECT_EQ(BackupName(c.name), c.backup);
+  }
+}
+
+TEST_F(FileCommands, NewFileGivesEveryTabItsBlankCards) {
+  state.settings.InitialAllocation = 2;
+  state.FileReadOnly = true;
+  state.FileModified = true;
+  NewFileStore(store, state, NewFileMode::Command);
+  EXPECT_EQ(state.CurrentFileName, kUntitledName);
+  EXPECT_EQ(TotalCardCount(store), 54);
+  EXPECT_FALSE(state.FileReadOnly);
+  EXPECT_FALSE(state.FileModified);
+  NewFileStore(store, state, NewFileMode::Clear);
+  EXPECT_EQ(TotalCardCount(store), 0);
+}
+
+TEST_F(FileCommands, SaveAndOpenRoundTrip) {
+  Type(1, 2, "Bob Brown\r\n555 1234");
+  ASSERT_TRUE(SaveAs(Path("NOTES")));
+  EXPECT_EQ(state.CurrentFileName, Path("NOTES.QDR"));
+  EXPECT_EQ(state.settings.LastSavedFile, Path("NOTES.QDR"));
+  EXPECT_FALSE(state.FileModified);
+  EXPECT_EQ(Read(Path("NOTES.QDR")).substr(0, 2), "QW");
+
+  CardStore other;
+  AppState reader;
+  reader.CurrentFileName = Path("NOTES.QDR");
+  reader.FileReadOnly = true;  // as the command line's "-" leaves it
+  EXPECT_EQ(ReadNamedFile(reader.CurrentFileName, OpenMode::Named, false, other, reader), ReadResult::Read);
+  EXPECT_EQ(CardText(*TabNth(other, 1, 2)), "Bob Brown\r\n555 1234");
+  EXPECT_TRUE(reader.FileReadOnly);
+  EXPECT_FALSE(reader.FileModified);
+}
+
+TEST_F(FileCommands, DialogOpenTakesNameAndReadOnlyBox) {
+  ASSERT_TRUE(SaveAs(Path("A.QDR")));
+  state.CurrentFileName = kUntitledName;
+  EXPECT_EQ(ReadNamedFile(Path("A.QDR"), OpenMode::Dialog, true, store, state), ReadResult::Read);
+  EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
+  EXPECT_TRUE(state.FileReadOnly);
+}
+
+TEST_F(FileCommands, AnyOtherExtensionIsWrittenNatively) {
+  ASSERT_TRUE(SaveAs(Path("NOTES.TXT")));
+  EXPECT_EQ(Read(Path("NOTES.TXT")).substr(0, 2), "QW");
+}
+
+TEST_F(FileCommands, CommaDelimitedNamesInAnyCaseRoundTrip) {
+  Type(0, 1, "Ann Lee\r\nRome");
+  ASSERT_TRUE(SaveAs(Path("people.csv")));
+  EXPECT_EQ(Read(Path("people.csv")), "\"Ann Lee\",\"Rome\"\r\n");
+  EXPECT_EQ(ReadNamedFile(Path("people.csv"), OpenMode::Dialog, false, store, state), ReadResult::Read);
+  EXPECT_EQ(TotalCardCount(store), 1);
+  EXPECT_EQ(CardText(*TabFirst(store, 0)).substr(0, 13), "Ann Lee\r\nRome");
+}
+
+TEST_F(FileCommands, CardfileIsWrittenOnlyAfterItsQuestion) {
+  Type(0, 1, "Ann");
+  ui.boxAnswers = {IDNO, IDYES};
+  EXPECT_FALSE(SaveAs(Path("OLD.CRD")));
+  EXPECT_FALSE(fs::exists(Path("OLD.CRD")));
+  EXPECT_TRUE(state.FileModified);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].find("Save the file anyway?"), std::string::npos);
+  EXPECT_TRUE(SaveAs(Path("OLD.CRD")));
+  EXPECT_EQ(Read(Path("OLD.CRD")).substr(0, 3), "MGC");
+}
+
+TEST_F(FileCommands, SecondSaveKeepsFirstAsBackup) {
+  state.settings.CreateBackup = true;
+  Type(0, 1, "first");
+  ASSERT_TRUE(SaveAs(Path("CARDS.QDR")));
+  EXPECT_FALSE(fs::exists(Path("CARDS.QD~")));
+  const std::string first = Read(Path("CARDS.QDR"));
+  Type(0, 1, "second");
+  ASSERT_TRUE(SaveNamedFile(store, state));
+  EXPECT_EQ(Read(Path("CARDS.QD~")), first);
+  EXPECT_NE(Read(Path("CARDS.QDR")), first);
+}
+
+TEST_F(FileCommands, FailedBackupIsReportedAndTheSaveGoesOn) {
+  state.settings.CreateBackup = true;
+  ASSERT_TRUE(SaveAs(Path("CARDS.QDR")));
+  fs::create_directory(Path("CARDS.QD~"));
+  EXPECT_TRUE(SaveNamedFile(store, state));
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error creating backup file '" + Path("CARDS.QDR") + "'"});
+}
+
+TEST_F(FileCommands, SaveKeepsPermissions) {
+  Write(Path("CARDS.QDR"), "old");
+  chmod(Path("CARDS.QDR").c_str(), 0640);
+  ASSERT_TRUE(SaveAs(Path("CARDS.QDR")));
+  struct stat info {};
+  stat(Path("CARDS.QDR").c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileCommands, UncreatableFileShows911) {
+  state.FileModified = true;
+  EXPECT_FALSE(SaveAs(Path("missing/CARDS.QDR")));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0], "Error opening file '" + Path("missing/CARDS.QDR") + "' as output, error code '2'");
+  EXPECT_TRUE(state.FileModified);
+  EXPECT_TRUE(state.settings.LastSavedFile.empty());
+}
+
+TEST_F(FileCommands, FailedWriteShows909AndLeavesTheOldFile) {
+  Write(Path("CARDS.QDR"), "the old file");
+  for (int i = 0; i < 200; ++i) Type(0, 1 + i % 6, "a long enough text to fill the file well beyond the limit");
+  // The file system refuses to grow a file beyond a few kilobytes.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  bool saved = SaveAs(Path("CARDS.QDR"));
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error writing file '" + Path("CARDS.QDR") + "'"});
+  EXPECT_EQ(Read(Path("CARDS.QDR")), "the old file");
+  EXPECT_TRUE(state.FileModified);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(FileCommands, UnopenableFileLeavesStoreAndName) {
+  state.CurrentFileName = Path("A.QDR");
+  Type(3, 1, "kept");
+  EXPECT_EQ(ReadNamedFile(Path("nothing.QDR"), OpenMode::Dialog, false, store, state), ReadResult::NotOpened);
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error opening file '" + Path("nothing.QDR") + "' as input, error code '2'"});
+  EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
+  EXPECT_EQ(CardText(*TabNth(store, 3, 1)), "kept");
+}
+
+TEST_F(FileCommands, PartlyReadFileGivesUpItsNameSoSaveCannotOverwriteIt) {
+  Type(0, 1, "Ann");
+  Type(25, 6, "Zoe");
+  ASSERT_TRUE(SaveAs(Path("CARDS.QDR")));
+  const std::string whole = Read(Path("CARDS.QDR"));
+  Write(Path("CARDS.QDR"), whole.substr(0, whole.size() / 2));
+
+  EXPECT_EQ(ReadNamedFile(Path("CARDS.QDR"), OpenMode::Dialog, false, store, state), ReadResult::Failed);
+  EXPECT_EQ(ui.boxes.back(), "Error reading file '" + Path("CARDS.QDR") + "'");
+  EXPECT_EQ(CardText(*TabNth(store, 0, 1)), "Ann");  // the cards read so far stay
+  EXPECT_EQ(state.CurrentFileName, kUntitledName);  // a plain Save now asks for a name
+  EXPECT_EQ(Read(Path("CARDS.QDR")), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(FileCommands, MergeKeepsNameAndMarksModified) {
+  Type(2, 1, "Carl");
+  ASSERT_TRUE(SaveAs(Path("B.QDR")));
+  NewFileStore(store, state, NewFileMode::Command);
+  state.CurrentFileName = Path("A.QDR");
+  ui.mergeAnswers = {30};  // the blank cards are duplicates of each other: skip them all
+  EXPECT_EQ(ReadNamedFile(Path("B.QDR"), OpenMode::Merge, false, store, state), ReadResult::Read);
+  EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
+  EXPECT_TRUE(state.FileModified);
+  EXPECT_EQ(CardText(*TabLast(store, 2)), "Carl");
+}
+
+TEST_F(FileCommands, ConfirmSaveChangesAnswers) {
+  ui.boxAnswers = {IDYES, IDYES, IDNO, IDCANCEL};
+  int saves = 0;
+  EXPECT_EQ(ConfirmSaveChanges("A.QDR", [&] { return ++saves, true; }), IDYES);
+  EXPECT_EQ(ConfirmSaveChanges("A.QDR", [&] { return ++saves, false; }), IDCANCEL);
+  EXPECT_EQ(ConfirmSaveChanges("", [&] { return ++saves, true; }), IDNO);
+  EXPECT_EQ(ConfirmSaveChanges("A.QDR", [&] { return ++saves, true; }), IDCANCEL);
+  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(ui.boxes[2], "Save changes for file 'UNTITLED.QDR'?");
+}
+
+}  // namespace
