@@ -47,7 +47,7 @@ int HitListModel::rowCount(const QModelIndex& parent) const {
 QVariant HitListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = RowAt(index.row());
-  if (role == Qt::DisplayRole) return row.text;
+  if (role == Qt::DisplayRole) return FromAnsi(row.text);
   if (role == kRowDataRole) return QVariant::fromValue(HitRowData(row.hit));
   return {};
 }
@@ -127,10 +127,12 @@ FNDLGSEARCH::FNDLGSEARCH(QWidget* mainWindow, const CardStore& store, std::strin
 int FNDLGSEARCH::FillHits(const std::string& text, bool caseSensitive, bool withNotes) {
   model_.SetRows({});
   count_->setText(QStringLiteral("0"));
+  const std::vector<SearchHit> hits = FindHits(store_, text, caseSensitive, withNotes);
   std::vector<HitListModel::Row> rows;
-  for (const SearchHit& hit : FindHits(store_, text, caseSensitive, withNotes)) {
+  rows.reserve(hits.size());
+  for (const SearchHit& hit : hits) {
     const Card* card = TabNth(store_, hit.TabLetter - 'A', hit.Number);
-    rows.push_back({hit, FromAnsi(FirstLineOf(card->Text))});
+    rows.push_back({hit, FirstLineOf(card->Text)});
   }
   const int count = static_cast<int>(rows.size());
   model_.SetRows(std::move(rows));

@@ -37,7 +37,7 @@ class HitListModel : public QAbstractListModel {
  public:
   struct Row {
     SearchHit hit;
-    QString text;
+    std::string text;  // Windows-1252, turned into Unicode only when a row is shown
   };
   using QAbstractListModel::QAbstractListModel;
   void SetRows(std::vector<Row> rows);
