@@ -2,52 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "dialer/dialer_settings.h"
 #include "dialer/serial_port.h"
 #include "fake_dial_host.h"
+#include "scripted_port.h"
 #include "recording_ui.h"
 
 namespace {
-
-// A port that records what it is asked and fails where told.
-struct ScriptedPort : CommPort {
-  bool openOk = true, stateOk = true, applyOk = true;
-  int writesOk = 2;                 // writes that succeed before the next one fails
-  std::deque<int> queue;            // OutputQueue answers; empty: 0
-  std::string device;
-  unsigned baud = 0;
-  std::string written;
-  bool open = false;
-  int closes = 0;
-
-  bool Open(const std::string& d) override {
-    device = d;
-    open = openOk;
-    return openOk;
-  }
-  bool ReadState() override { return stateOk; }
-  bool ApplyLineSettings(unsigned b) override {
-    baud = b;
-    return applyOk;
-  }
-  bool Write(std::string_view bytes) override {
-    if (writesOk-- <= 0) return false;
-    written += bytes;
-    return true;
-  }
-  int OutputQueue() override {
-    if (queue.empty()) return 0;
-    int q = queue.front();
-    queue.pop_front();
-    return q;
-  }
-  void Close() override {
-    open = false;
-    ++closes;
-  }
-};
 
 class DialNumberTest : public ::testing::Test {
  protected:

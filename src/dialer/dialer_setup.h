@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+struct DialerSettings;
+
+// The Dialer Setup dialog (template DIALER_SETUP): modem, options and number rules. Ok stores
+// them in the settings (in memory; the file is written when the program ends).
+class DialerSetupDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  DialerSetupDialog(DialerSettings& settings, QWidget* parent = nullptr);
+
+ private:
+  void Ok();
+  DialerSettings& settings_;
+};
+
+// The "Answer after" field as a number of seconds: digits only, at most 65535; 25 otherwise.
+unsigned AnswerDelayFromText(const QString& text);
