@@ -11,6 +11,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/start_dialer.h"
 #include "shell/startup.h"
 #include "store/card.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   const Geometry geometry = ComputeGeometry(ComputeLayoutUnits(system.averageCharWidth(), system.lineSpacing(), line.LayoutScale));
 
   MainWindow window(state, store, geometry);
+  InstallDialCommand(window, state, store);
   ui.statusText = [&window](const QString& text) { window.ShowStatusText(text); };
   ui.clearStatus = [&window] { window.ClearStatusText(); };
   if (UseSavedPosition(state.settings, screen.width(), screen.height()))

@@ -1,7 +1,9 @@
-// The real program, twice: the second start hands its number to the first, which dials it
-// through a pseudo-terminal with a modem's end held by this test.
+// The real dialer running, and the card program's Dial command starting it again: the second
+// start hands the card's number to the first, which dials it through a pseudo-terminal whose
+// modem end this test holds.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,11 +13,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shell/app_state.h"
+#include "shell/geometry.h"
+#include "shell/main_window.h"
+#include "shell/start_dialer.h"
+#include "store/card.h"
+
 class PlickRunTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aSecondStartDialsInTheFirst() {
+  void theDialCommandDialsInTheRunningDialer() {
     int modem = posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(modem >= 0);
     grantpt(modem);
@@ -42,11 +50,17 @@ class PlickRunTest : public QObject {
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("quendry/plick.socket")), 10000);
 
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(PLICK_PATH, {"555-1234"});
-    QVERIFY(second.waitForFinished(15000));
-    QCOMPARE(second.exitCode(), 0);
+    // The card program finds plick on the PATH, since it is not beside this test.
+    for (const char* name : {"QUENDRY_CONFIG_DIR", "XDG_RUNTIME_DIR"})
+      qputenv(name, env.value(name).toLocal8Bit());
+    qputenv("PATH", QFileInfo(PLICK_PATH).absolutePath().toLocal8Bit() + ":" + qgetenv("PATH"));
+    AppState state;
+    CardStore store;
+    FillNewFile(store, 6);
+    SetCardText(*TabNth(store, 0, 1), "Ada\r\nFax: 555-1234, office");
+    MainWindow window(state, store, ComputeGeometry(ComputeLayoutUnits(7, 16, 0)));
+    InstallDialCommand(window, state, store);
+    QVERIFY(window.RouteCommand(76));
 
     // The first copy dials at once and hangs up after the modem's 4 seconds.
     QByteArray received;
