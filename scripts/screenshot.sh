@@ -29,6 +29,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     [ -n "$id" ] && break
     sleep 0.1
   done
+  if [ -z "$id" ]; then kill $pid; echo "no Quendry window appeared" >&2; exit 1; fi
   sleep 0.5
   import -window "$id" "'"$out"'"
   kill $pid
