@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 
+#include "outside/ctl3d.h"
 #include "platform/messages.h"
 #include "shell/about_box.h"
 #include "shell/app_state.h"
@@ -18,7 +19,7 @@
 MainWindow::MainWindow(AppState& state, CardStore& store, const Geometry& geometry)
     : state_(state), store_(store), geometry_(geometry) {
   setWindowTitle(QStringLiteral("Quendry"));
-  setWindowIcon(QIcon(QStringLiteral(":/bitmaps/3.svg")));
+  setWindowIcon(QIcon(QStringLiteral(":/bitmaps/3.png")));
   view_ = new BinderView(geometry_, state_, this);
   setCentralWidget(view_);
   view_->command = [this](int command) { RouteCommand(command); };
@@ -220,6 +221,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   ClearAllTabs(store_);
   QGuiApplication::restoreOverrideCursor();
   event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  // The desktop's colours changed: dialogs with the 3-D look follow.
+  if (event->type() == QEvent::PaletteChange && state_.settings.ThreeDDialogs) Ctl3dColorChange();
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::ToggleAlwaysOnTop() {

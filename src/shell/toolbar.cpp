@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 #include "platform/qt/dialogs.h"
 #include "shell/binder_painting.h"
@@ -18,30 +17,28 @@ constexpr int kSize = 36;
 
 // The symbol of a command, drawn into the 28 x 28 middle of the button.
 QImage Symbol(int command) {
-  QImage image(28, 28, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  const QString path = QStringLiteral(":/toolbar/%1.svg").arg(command);
-  if (!QFile::exists(path)) return image;
-  QSvgRenderer svg(path);
-  QPainter painter(&image);
-  svg.render(&painter);
+  const QString path = QStringLiteral(":/toolbar/%1.png").arg(command);
+  QImage image;
+  if (!QFile::exists(path) || !image.load(path)) {
+    image = QImage(28, 28, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+  }
   return image;
 }
 
 // The dark strokes of the symbol in one colour, for the etched look of a disabled button;
 // light fills drop out, so the drawing keeps its outlines.
 QImage Silhouette(const QImage& symbol, const QColor& color) {
-  QImage out(symbol.size(), QImage::Format_ARGB32_Premultiplied);
+  const QImage source = symbol.convertToFormat(QImage::Format_ARGB32);
+  QImage out(source.size(), QImage::Format_ARGB32);
   out.fill(Qt::transparent);
-  for (int y = 0; y < symbol.height(); ++y)
-    for (int x = 0; x < symbol.width(); ++x) {
-      const QColor pixel = symbol.pixelColor(x, y);
-      if (pixel.alpha() > 96 && pixel.lightnessF() < 0.45) {
-        QColor etched = color;
-        etched.setAlpha(pixel.alpha());
-        out.setPixelColor(x, y, etched);
-      }
-    }
+  const QRgb etched = color.rgb() & 0x00FFFFFFu;
+  for (int y = 0; y < source.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < source.width(); ++x)
+      if (qAlpha(in[x]) > 96 && qGray(in[x]) < 115) line[x] = etched | 0xFF000000u;
+  }
   return out;
 }
 

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
-#include <QSvgRenderer>
 #include <QThread>
 
 #include "platform/profile.h"
@@ -221,17 +220,8 @@ QPixmap BitmapResource(int id) {
   const QString key = QStringLiteral("bitmap:%1").arg(id);
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
-  const QString base = QStringLiteral(":/bitmaps/%1").arg(id);
-  if (QFile::exists(base + ".png")) {
-    pixmap.load(base + ".png");
-  } else if (QFile::exists(base + ".svg")) {
-    QSvgRenderer svg(base + ".svg");
-    pixmap = QPixmap(svg.defaultSize());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    svg.render(&painter);
-  }
-  if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
+  const QString path = QStringLiteral(":/bitmaps/%1.png").arg(id);
+  if (QFile::exists(path) && pixmap.load(path)) QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 

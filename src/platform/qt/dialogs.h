@@ -65,7 +65,7 @@ void SetDlgItemInt(QWidget* dialog, int id, int value);
 bool IsDlgButtonChecked(const QWidget* dialog, int id);
 void CheckDlgButton(QWidget* dialog, int id, bool checked);
 
-// A picture of the program's resources by number (":/bitmaps/<id>.png" or ".svg"), null when
-// it does not exist; drawn at its own size to (x, y), or nothing.
+// A picture of the program's resources by number (":/bitmaps/<id>.png"), null when it does not
+// exist; drawn at its own size to (x, y), or nothing.
 QPixmap BitmapResource(int id);
 void DrawBitmapResource(QPainter& painter, int id, int x, int y);

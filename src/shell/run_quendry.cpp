@@ -1,0 +1,72 @@
+#include "shell/run_quendry.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+
+#include "outside/ctl3d.h"
+#include "platform/messages.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/qt_user_interface.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/start_dialer.h"
+#include "shell/startup.h"
+#include "store/card.h"
+
+int RunQuendry(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("quendry"));
+
+  AppState state;
+  CardStore store;
+  QtUserInterface ui(QStringLiteral("Quendry"));
+  SetUserInterface(&ui);
+  SetExplodingDialogsSetting(&state.settings.ExplodingDialogs);
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const std::string settingsFile = SettingsFilePath();
+  ReadSettings(state.settings, settingsFile, screen.width(), screen.height());
+  if (state.settings.ThreeDDialogs) {
+    if (Ctl3dRegister())
+      Ctl3dAutoSubclass();
+    else
+      state.settings.ThreeDDialogs = false;
+  }
+
+  ClearAllTabs(store);
+  if ((screen.width() < 640 || screen.height() < 480) &&
+      ShowMessage(927, MB_YESNO | MB_ICONEXCLAMATION, {screen.width(), screen.height()}) != IDYES)
+    return 0;
+
+  std::vector<std::string> words;
+  const QStringList arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
+  const CommandLine line = ParseCommandLine(words);
+  state.LayoutScale = line.LayoutScale;
+  const QFontMetrics system(QApplication::font());
+  const Geometry geometry = ComputeGeometry(ComputeLayoutUnits(system.averageCharWidth(), system.lineSpacing(), line.LayoutScale));
+
+  MainWindow window(state, store, geometry);
+  InstallDialCommand(window, state, store);
+  ui.statusText = [&window](const QString& text) { window.ShowStatusText(text); };
+  ui.clearStatus = [&window] { window.ClearStatusText(); };
+  if (UseSavedPosition(state.settings, screen.width(), screen.height()))
+    window.move(state.settings.WindowLeft, state.settings.WindowTop);
+  window.ApplyAlwaysOnTop();
+
+  FillNewFile(store, state.settings.InitialAllocation);
+  state.CurrentFileName = "UNTITLED.QDR";
+  if (state.settings.InitialContentsView) window.RouteCommand(31);
+  window.show();
+  OpenStartupFile(state, ChooseStartupFile(line, state.settings), window.openCardFileNamed);
+
+  const int code = app.exec();
+
+  WriteSettings(state.settings, settingsFile,
+                {window.x(), window.y(), window.isMinimized(), screen.width(), screen.height()});
+  ui.statusText = nullptr;
+  ui.clearStatus = nullptr;
+  if (state.settings.ThreeDDialogs) Ctl3dUnregister();
+  SetUserInterface(nullptr);
+  return code;
+}
