@@ -1,5 +1,8 @@
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -254,7 +257,27 @@ class MainWindowTest : public QObject {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == "HelpWindow") help = top;
     QVERIFY(help && help->isVisible());
+    help->findChild<QLineEdit*>()->setText("all tabs");  // the search
+    QStringList found;
+    auto* topics = help->findChild<QListWidget*>();
+    for (int i = 0; i < topics->count(); ++i)
+      if (!topics->item(i)->isHidden()) found << topics->item(i)->text();
+    QCOMPARE(found, (QStringList{"Collapse all tabs", "Expand all tabs"}));
     help->close();
+  }
+
+  void aboutBox() {
+    QString version;
+    QSize picture;
+    SetDialogAnswerer([&](QDialog& d) {
+      version = GetDlgItemText(&d, 105);
+      picture = DlgItemAs<QLabel>(&d, 101)->pixmap().size();
+      DlgItemAs<QAbstractButton>(&d, 104)->click();
+      return d.result();
+    });
+    QVERIFY(window->RouteCommand(64));
+    QCOMPARE(version, QString("Version v3.1, last compiled: Sat Aug 19 13:52:46 1995"));
+    QCOMPARE(picture, QSize(300, 200));
   }
 
   void startupFile() {
