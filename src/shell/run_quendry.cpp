@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QScreen>
 
+#include "files/file_menu.h"
+#include "files/file_merge_dialog.h"
 #include "outside/ctl3d.h"
 #include "platform/messages.h"
 #include "platform/qt/dialogs.h"
@@ -13,6 +15,8 @@
 #include "shell/start_dialer.h"
 #include "shell/startup.h"
 #include "store/card.h"
+#include "view/notebook.h"
+#include "view/notebook_commands.h"
 
 int RunQuendry(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("quendry"));
@@ -54,8 +58,10 @@ int RunQuendry(QApplication& app) {
     window.move(state.settings.WindowLeft, state.settings.WindowTop);
   window.ApplyAlwaysOnTop();
 
-  FillNewFile(store, state.settings.InitialAllocation);
-  state.CurrentFileName = "UNTITLED.QDR";
+  auto* notebook = new Notebook(window.ClientArea(), state, store, window.Layout());
+  InstallNotebookCommands(window, *notebook);
+  ui.askMerge = [&window](const std::string& text) { return AskMergeDialog(&window, text); };
+  NewFile(*notebook, NewFileMode::Initial);
   if (state.settings.InitialContentsView) window.RouteCommand(31);
   window.show();
   OpenStartupFile(state, ChooseStartupFile(line, state.settings), window.openCardFileNamed);
@@ -66,6 +72,7 @@ int RunQuendry(QApplication& app) {
                 {window.x(), window.y(), window.isMinimized(), screen.width(), screen.height()});
   ui.statusText = nullptr;
   ui.clearStatus = nullptr;
+  ui.askMerge = nullptr;
   if (state.settings.ThreeDDialogs) Ctl3dUnregister();
   SetUserInterface(nullptr);
   return code;

@@ -1,0 +1,149 @@
+#include "files/file_menu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "platform/messages.h"
+#include "platform/qt/common_dialogs.h"
+#include "platform/text_utils.h"
+#include "view/notebook.h"
+
+namespace {
+
+std::string g_fileDialogDirectory;
+
+void FillFileDialogDirectory() {
+  if (g_fileDialogDirectory.empty()) g_fileDialogDirectory = QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+std::string PathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+void RememberDirectoryOf(const std::string& path) {
+  g_fileDialogDirectory = PathOf(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
+}
+
+FileDialogRequest OpenRequest(bool merge) {
+  FileDialogRequest request;
+  request.filters = {{"Quendry (*.QDR)", "*.qdr"}};
+  if (merge) {
+    request.title = QStringLiteral("File Merge");
+  } else {
+    request.filters.push_back({"Cardfile 3.0 (*.CRD)", "*.crd"});
+    request.filters.push_back({"Comma Delimited (*.CSV)", "*.csv"});
+    request.filters.push_back({"All Files (*.*)", "*"});
+  }
+  request.directory = QFile::decodeName(FileDialogDirectory().c_str());
+  request.readOnlyBox = true;
+  return request;
+}
+
+FileDialogRequest SaveRequest() {
+  FileDialogRequest request;
+  request.filters = {{"Quendry (*.QDR)", "*.qdr"},
+                     {"Cardfile 3.0 (*.CRD)", "*.crd"},
+                     {"Comma Delimited (*.CSV)", "*.csv"},
+                     {"Text File (*.TXT)", "*.txt"}};
+  request.directory = QFile::decodeName(FileDialogDirectory().c_str());
+  return request;
+}
+
+// The save question before the open file is given up; false when the user cancels.
+bool MayGiveUpFile(Notebook& notebook) {
+  AppState& state = notebook.State();
+  if (state.FileReadOnly || !state.FileModified) return true;
+  return ConfirmSaveChanges(state.CurrentFileName, [&notebook] { return SaveFile(notebook); }) != IDCANCEL;
+}
+
+// A file's look (cards per page, scrolling, font, colours, alignment) as the reader left it
+// in the state, laid out again from the one shown before.
+void ApplyReadLook(Notebook& notebook, int shownCardsPerPage, bool shownScrollable) {
+  Settings& settings = notebook.State().settings;
+  const int cardsPerPage = settings.CardsPerPage;
+  const bool scrollable = settings.ScrollableCards;
+  settings.CardsPerPage = shownCardsPerPage;
+  settings.ScrollableCards = shownScrollable;
+  notebook.SetCardsPerPage(cardsPerPage);
+  notebook.SetScrollableCards(scrollable);
+  notebook.ApplyCardLook();
+}
+
+}  // namespace
+
+const std::string& FileDialogDirectory() {
+  FillFileDialogDirectory();
+  return g_fileDialogDirectory;
+}
+
+void SetWindowTitle(QWidget* window, const std::string& name) {
+  window->window()->setWindowTitle(QStringLiteral("Quendry (%1)").arg(QFile::decodeName(name.c_str())));
+}
+
+void NewFile(Notebook& notebook, NewFileMode mode) {
+  AppState& state = notebook.State();
+  if (mode == NewFileMode::Command && !MayGiveUpFile(notebook)) return;
+  NewFileStore(notebook.Store(), state, mode);
+  if (mode != NewFileMode::Clear) SetWindowTitle(notebook.Window(), state.CurrentFileName);
+  emit notebook.fileStateChanged();
+  if (mode == NewFileMode::Command)
+    notebook.ShowStore(0, 1);
+  else if (mode == NewFileMode::Initial)
+    notebook.ShowStore(state.CurrentTab, state.CurrentPage);
+  state.CurrentSlot = 0;
+  notebook.FocusCurrentCard();
+}
+
+void OpenCardFile(Notebook& notebook, OpenMode mode) {
+  AppState& state = notebook.State();
+  if (mode != OpenMode::Merge && !MayGiveUpFile(notebook)) return;
+  FillFileDialogDirectory();
+
+  std::string path = state.CurrentFileName;
+  bool readOnly = false;
+  if (mode != OpenMode::Named) {
+    std::optional<FileDialogAnswer> answer = GetOpenFileName(notebook.Window(), OpenRequest(mode == OpenMode::Merge));
+    if (!answer) return;
+    path = PathOf(answer->path);
+    readOnly = answer->readOnly;
+    RememberDirectoryOf(path);
+  }
+
+  const int shownCardsPerPage = state.settings.CardsPerPage;
+  const bool shownScrollable = state.settings.ScrollableCards;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ReadResult result = ReadNamedFile(path, mode, readOnly, notebook.Store(), state);
+  QApplication::restoreOverrideCursor();
+  if (result == ReadResult::NotOpened) return;
+
+  if (mode != OpenMode::Merge) {
+    // A file read only in part lost its name, and the title says so.
+    std::string title = result == ReadResult::Read && mode == OpenMode::Dialog ? std::string(FileNamePart(path)) : state.CurrentFileName;
+    SetWindowTitle(notebook.Window(), title);
+    ApplyReadLook(notebook, shownCardsPerPage, shownScrollable);
+  }
+  emit notebook.fileStateChanged();
+  notebook.ShowStore(state.CurrentTab, state.CurrentPage);
+}
+
+bool SaveFile(Notebook& notebook) {
+  AppState& state = notebook.State();
+  if (state.CurrentFileName == kUntitledName) return SaveFileAs(notebook);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool saved = SaveNamedFile(notebook.Store(), state);
+  QApplication::restoreOverrideCursor();
+  emit notebook.fileStateChanged();
+  return saved;
+}
+
+bool SaveFileAs(Notebook& notebook) {
+  AppState& state = notebook.State();
+  FillFileDialogDirectory();
+  std::optional<FileDialogAnswer> answer = GetSaveFileName(notebook.Window(), SaveRequest());
+  if (!answer) return false;
+  state.CurrentFileName = PathOf(answer->path);
+  RememberDirectoryOf(state.CurrentFileName);
+  SetWindowTitle(notebook.Window(), std::string(FileNamePart(state.CurrentFileName)));
+  return SaveFile(notebook);
+}

@@ -1,0 +1,265 @@
+#include "view/card_edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "platform/messages.h"
+#include "platform/qt/dialogs.h"
+#include "view/card_text.h"
+#include "view/notebook.h"
+
+namespace {
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// Keys that put a character into the card or take one out of it, as typing does.
+bool IsTyping(const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (IsEnter(key) || key->key() == Qt::Key_Backspace) return true;
+  const QString text = key->text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+// `text` cut so that it takes at most `room` bytes in the store.
+QString FitText(const QString& text, int room) {
+  QString fitted;
+  int used = 0;
+  for (QChar c : text) {
+    int size = c == QLatin1Char('\n') ? 2 : 1;
+    if (used + size > room) break;
+    used += size;
+    fitted += c;
+  }
+  return fitted;
+}
+
+}  // namespace
+
+bool IsAcceleratorKey(const QWidget* widget, const QKeyEvent* key) {
+  const QWidget* window = widget->window();
+  QKeySequence pressed(key->keyCombination());
+  QKeySequence plain(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key())));
+  const auto matches = [&](const QAction* action) {
+    if (!action->isEnabled()) return false;
+    for (const QKeySequence& shortcut : action->shortcuts())
+      if (shortcut == pressed || shortcut == plain) return true;
+    return false;
+  };
+  for (const QAction* action : window->actions())
+    if (matches(action)) return true;
+  for (const QAction* action : window->findChildren<QAction*>())
+    if (matches(action)) return true;
+  return false;
+}
+
+CardEdit::CardEdit(Notebook& notebook, int slot, QWidget* parent)
+    : QPlainTextEdit(parent), notebook_(notebook), slot_(slot) {
+  SetDlgItemId(this, slot);
+  // Two pixels of frame: the border, and the focus frame drawn over it and just inside it.
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(2);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setTabChangesFocus(false);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!loading_) notebook_.OnCardEditNotify(slot_);
+  });
+}
+
+void CardEdit::LoadText(std::string_view cardText) {
+  loading_ = true;
+  setPlainText(EditorTextOf(cardText));
+  loading_ = false;
+}
+
+std::string CardEdit::CardText() const { return CardTextOf(document()->toRawText()); }
+
+int CardEdit::StoredLength() const { return ::StoredLength(document()->toRawText()); }
+
+bool CardEdit::event(QEvent* event) {
+  if (EDITSUBWNDPROC(event)) return true;
+  bool result = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint) DrawFocusFrame();
+  return result;
+}
+
+bool CardEdit::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+    notebook_.DragCard(slot_);
+  return QPlainTextEdit::viewportEvent(event);
+}
+
+bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
+  AppState& state = notebook_.State();
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      state.CurrentSlot = static_cast<std::uint16_t>(slot_);
+      if (Card* card = notebook_.SlotCard(slot_)) {
+        emit notebook_.charCountChanged(static_cast<int>(strnlen(card->Text, kMaxCardText)));
+        emit notebook_.attachmentCountChanged(card->AttachmentCount());
+      }
+      update();
+      return false;
+    case QEvent::FocusOut:
+      update();
+      emit notebook_.charCountChanged(0);
+      emit notebook_.attachmentCountChanged(0);
+      return false;
+    case QEvent::ShortcutOverride:
+      // The program's accelerators come first, as they did before any control saw a key.
+      if (IsAcceleratorKey(this, static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+      }
+      return false;
+    case QEvent::KeyPress:
+      return OnKey(static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+      auto* input = static_cast<QInputMethodEvent*>(event);
+      if (input->commitString().isEmpty()) return false;
+      if (RefusesTyping()) return true;
+      QString text = StorableText(input->commitString());
+      int room = kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText()));
+      QString fitted = FitText(text, room);
+      if (fitted != input->commitString()) {
+        if (fitted.size() < text.size()) QApplication::beep();
+        QInputMethodEvent filtered(input->preeditString(), input->attributes());
+        filtered.setCommitString(fitted, input->replacementStart(), input->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool CardEdit::OnKey(QKeyEvent* key) {
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+    // Ctrl+Tab moves nowhere; no Tab character ever enters a card.
+    if (key->modifiers() & Qt::ControlModifier) {
+      if (notebook_.State().FileReadOnly) ShowStatus(949);
+      return true;
+    }
+    bool backward = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    notebook_.MoveFocusFromSlot(slot_, backward);
+    return true;
+  }
+  if (!IsTyping(key)) return false;
+  if (RefusesTyping()) return true;
+  if (key->key() == Qt::Key_Backspace) return false;
+
+  QString text = IsEnter(key) ? QStringLiteral("\n") : StorableText(key->text());
+  int room = kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText()));
+  if (::StoredLength(text) > room) {
+    QApplication::beep();
+    return true;
+  }
+  if (IsEnter(key)) {
+    // Shift+Enter breaks the line like Enter does: a card knows only one kind of line break.
+    QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\r"));
+    QPlainTextEdit::keyPressEvent(&plain);
+    return true;
+  }
+  if (text != key->text()) {
+    QKeyEvent filtered(QEvent::KeyPress, key->key(), key->modifiers(), text, key->isAutoRepeat());
+    QPlainTextEdit::keyPressEvent(&filtered);
+    return true;
+  }
+  return false;
+}
+
+bool CardEdit::RefusesTyping() {
+  if (!notebook_.State().FileReadOnly) return false;
+  ShowStatus(949);
+  return true;
+}
+
+void CardEdit::insertFromMimeData(const QMimeData* source) {
+  if (IsCardDrag(source, nullptr, nullptr) || !source->hasText()) return;
+  QString text = StorableText(source->text());
+  int room = kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText()));
+  QString fitted = FitText(text, room);
+  if (fitted.size() < text.size()) QApplication::beep();
+  textCursor().insertText(fitted);
+  ensureCursorVisible();
+}
+
+bool CardEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasText() && !IsCardDrag(source, nullptr, nullptr);
+}
+
+bool CardEdit::IsCardDrag(const QMimeData* data, int* tab, int* number) const {
+  if (!data || !data->hasFormat(kCardMimeType)) return false;
+  const QList<QByteArray> parts = data->data(kCardMimeType).split(' ');
+  if (parts.size() != 2) return false;
+  if (tab) *tab = parts[0].toInt();
+  if (number) *number = parts[1].toInt();
+  return true;
+}
+
+void CardEdit::dragEnterEvent(QDragEnterEvent* event) {
+  int tab = 0;
+  int number = 0;
+  if (!IsCardDrag(event->mimeData(), &tab, &number)) return QPlainTextEdit::dragEnterEvent(event);
+  if (notebook_.IsDropTarget(tab, number, slot_)) {
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void CardEdit::dragMoveEvent(QDragMoveEvent* event) {
+  int tab = 0;
+  int number = 0;
+  if (!IsCardDrag(event->mimeData(), &tab, &number)) return QPlainTextEdit::dragMoveEvent(event);
+  if (notebook_.IsDropTarget(tab, number, slot_)) {
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void CardEdit::dropEvent(QDropEvent* event) {
+  int tab = 0;
+  int number = 0;
+  if (!IsCardDrag(event->mimeData(), &tab, &number)) return QPlainTextEdit::dropEvent(event);
+  if (!notebook_.IsDropTarget(tab, number, slot_)) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  notebook_.DropCard(tab, number, slot_);
+}
+
+void CardEdit::DrawFocusFrame() {
+  QPainter painter(this);
+  const QRect outer = rect().adjusted(0, 0, -1, -1);
+  const QRect inner = outer.adjusted(1, 1, -1, -1);
+  if (!hasFocus()) {
+    painter.setPen(Qt::black);
+    painter.drawRect(outer);
+    painter.setPen(palette().color(QPalette::Base));
+    painter.drawRect(inner);
+    return;
+  }
+  // A sunken frame: dark above and to the left, light below and to the right.
+  const auto edges = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+  };
+  edges(outer, QColor(128, 128, 128), Qt::white);
+  edges(inner, Qt::black, QColor(192, 192, 192));
+}

@@ -1,0 +1,39 @@
+#include "view/card_text.h"
+
+#include "platform/ansi.h"
+
+namespace {
+
+constexpr QChar kParagraph = QChar::ParagraphSeparator;
+
+}  // namespace
+
+QString EditorTextOf(std::string_view cardText) {
+  QString text = QString::fromUtf8(AnsiToUtf8(cardText));
+  text.replace(QLatin1String("\r\n"), QString(kParagraph));
+  text.replace(QLatin1Char('\r'), kParagraph);
+  text.replace(QLatin1Char('\n'), kParagraph);
+  return text;
+}
+
+std::string CardTextOf(const QString& editorText) {
+  QString text = editorText;
+  text.replace(kParagraph, QLatin1String("\r\n"));
+  text.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
+  return Utf8ToAnsi(text.toUtf8().toStdString());
+}
+
+QString StorableText(const QString& text) {
+  QString lines = text;
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  lines.replace(kParagraph, QLatin1Char('\n'));
+  lines.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+  return QString::fromUtf8(AnsiToUtf8(Utf8ToAnsi(lines.toUtf8().toStdString())));
+}
+
+int StoredLength(const QString& editorText) {
+  qsizetype breaks = editorText.count(kParagraph) + editorText.count(QChar(QChar::LineSeparator)) +
+                     editorText.count(QLatin1Char('\n'));
+  return static_cast<int>(editorText.size() + breaks);
+}

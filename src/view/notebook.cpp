@@ -1,0 +1,635 @@
+#include "view/notebook.h"
+
+#include <cstring>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QFontDatabase>
+#include <QMimeData>
+#include <QPixmap>
+
+#include "platform/messages.h"
+#include "platform/qt/dialogs.h"
+#include "store/sort.h"
+#include "view/card_edit.h"
+#include "view/card_text.h"
+#include "view/clip_window.h"
+#include "view/contents_view.h"
+#include "view/page_model.h"
+#include "view/page_turn.h"
+#include "view/tab_strips.h"
+
+namespace {
+
+QColor ColorOf(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+int CardLength(const Card& card) { return static_cast<int>(strnlen(card.Text, kMaxCardText)); }
+
+// The wait cursor for the length of a scope.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+QFont CardFontOf(const LogFont& font) {
+  if (font.FaceName[0] == '\0') return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont result(QString::fromLatin1(font.FaceName, static_cast<int>(strnlen(font.FaceName, sizeof font.FaceName))));
+  if (font.Height != 0) result.setPixelSize(std::abs(font.Height));
+  if (font.Weight > 0) result.setWeight(static_cast<QFont::Weight>(std::clamp<int>(font.Weight, 1, 1000)));
+  result.setItalic(font.Italic != 0);
+  result.setUnderline(font.Underline != 0);
+  result.setStrikeOut(font.StrikeOut != 0);
+  return result;
+}
+
+QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
+Notebook::Notebook(QWidget* window, AppState& state, CardStore& store, const Geometry& geometry)
+    : QObject(window), window_(window), state_(state), store_(store), geometry_(geometry) {
+  const Geometry& g = geometry_;
+  for (int slot = 0; slot < kSlotCount; ++slot) CardEdits[slot] = new CardEdit(*this, slot, window);
+  for (int slot = 0; slot < kSlotCount; ++slot) ClipWindows[slot] = new ClipWindow(*this, slot, window);
+  LeftTabs = new LeftTabWindow(*this, window);
+  LeftTabs->setGeometry(ToQRect(g.LeftTabWindow));
+  RightTabs = new RightTabWindow(*this, window);
+  RightTabs->setGeometry(ToQRect(g.RightTabWindow));
+  ContentsRows = new ContentsModel(store_, this);
+  Contents = new ContentsList(*this, ContentsRows, window);
+  Contents->setGeometry(ToQRect(g.ContentsList));
+  outline_ = new PageTurnOutline(geometry_, window);
+  for (CardEdit* edit : CardEdits) edit->setVerticalScrollBarPolicy(state_.settings.ScrollableCards ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  ApplyCardLook();
+  LayoutCardWindows();
+  ShowPageCards();
+}
+
+Notebook::~Notebook() = default;
+
+// ============================================================ page layout and card editing
+
+Card* Notebook::SlotCard(int slot) const {
+  if (slot < 0 || slot >= VisibleSlots(state_)) return nullptr;
+  return TabNth(store_, state_.CurrentTab, SlotPosition(state_, slot));
+}
+
+QRect Notebook::CardPlace(int slot, int cardsPerPage) const {
+  const Geometry& g = geometry_;
+  const int left = g.LeftPageRect.left + 2 * g.UnitX;
+  const int right = g.RightPageRect.right - 28 * g.UnitX;
+  const int width = 26 * g.UnitX;
+  const int half = (19 * g.UnitY) / 2;
+  if (cardsPerPage == 1 && slot < 2) return QRect(slot == 0 ? left : right, g.PageTop + g.UnitY, width, 20 * g.UnitY);
+  if (cardsPerPage == 2 && slot < 4) {
+    int y = slot % 2 == 0 ? g.PageTop + g.UnitY : g.PageTop + 2 * g.UnitY + half;
+    return QRect(slot < 2 ? left : right, y, width, half);
+  }
+  // Three per page, and the places of the slots fewer cards per page leave unused.
+  if (slot < 3) return QRect(left, g.PageTop + (7 * slot + 1) * g.UnitY, width, 6 * g.UnitY);
+  return QRect(right, g.PageTop + (7 * slot - 20) * g.UnitY, width, 6 * g.UnitY);
+}
+
+void Notebook::LayoutCardWindows() {
+  const int perPage = state_.settings.CardsPerPage;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    QRect place = CardPlace(slot, perPage);
+    CardEdits[slot]->setGeometry(place);
+    ClipWindows[slot]->move(place.x() + 24 * geometry_.UnitX - 12, place.y() - 4);
+    ClipWindows[slot]->raise();
+  }
+  layoutCardsPerPage_ = perPage;
+}
+
+void Notebook::ShowSlotCounts(int slot) {
+  if (Card* card = SlotCard(slot)) {
+    emit charCountChanged(CardLength(*card));
+    emit attachmentCountChanged(card->AttachmentCount());
+  }
+}
+
+void Notebook::ShowPageCards() {
+  const int visible = VisibleSlots(state_);
+  bool hasCard[kSlotCount] = {};
+  for (int slot = 0; slot < visible; ++slot) hasCard[slot] = SlotCard(slot) != nullptr;
+
+  // A card window that is about to lose its card hands the focus to the nearest one that
+  // keeps one, so that typing never reaches a slot without a card.
+  int focused = -1;
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    if (CardEdits[slot]->hasFocus()) focused = slot;
+  int focusTo = -1;
+  if (focused >= 0 && !hasCard[focused]) {
+    for (int slot = focused - 1; slot >= 0 && focusTo < 0; --slot)
+      if (hasCard[slot]) focusTo = slot;
+    for (int slot = focused + 1; slot < visible && focusTo < 0; ++slot)
+      if (hasCard[slot]) focusTo = slot;
+  }
+
+  for (int slot = 0; slot < visible; ++slot) {
+    CardEdit* edit = CardEdits[slot];
+    if (Card* card = SlotCard(slot)) {
+      edit->LoadText(std::string_view(card->Text, CardLength(*card)));
+      edit->setEnabled(true);
+      edit->show();
+      UpdateClip(slot);
+      if (slot == state_.CurrentSlot && edit->hasFocus()) ShowSlotCounts(slot);
+    } else if (slot != focusTo) {
+      if (slot == focused) {
+        if (focusTo >= 0) {
+          CardEdits[focusTo]->setEnabled(true);
+          CardEdits[focusTo]->show();
+          CardEdits[focusTo]->setFocus();
+        } else if (state_.ContentsViewShown) {
+          Contents->setFocus();
+        } else {
+          window_->setFocus();
+        }
+      }
+      edit->hide();
+      edit->setEnabled(false);
+      ClipWindows[slot]->hide();
+    }
+  }
+}
+
+void Notebook::UpdateClip(int slot) {
+  Card* card = SlotCard(slot);
+  bool clipped = card && !CardEdits[slot]->isHidden() && (card->AttachmentCount() > 0 || card->Notes);
+  ClipWindows[slot]->setVisible(clipped);
+  if (clipped) ClipWindows[slot]->raise();
+}
+
+void Notebook::OnCardEditNotify(int slot) {
+  Card* card = SlotCard(slot);
+  if (!card) return;
+  std::string text = CardEdits[slot]->CardText();
+  if (text == std::string_view(card->Text, CardLength(*card))) return;
+  if (!state_.FileModified) SetModified();
+  int position = SlotPosition(state_, slot);
+  SetCardText(*card, text);
+  if (!text.empty()) {
+    card->TabLetter = TabLetterOf(state_.CurrentTab);
+    card->Number = static_cast<std::int16_t>(position);
+  }
+  emit charCountChanged(CardLength(*card));
+  emit attachmentCountChanged(card->AttachmentCount());
+  if (state_.ContentsViewShown) ContentsRows->CardChanged(state_.CurrentTab, position);
+}
+
+void Notebook::EditCommand(int command) {
+  const int slot = state_.CurrentSlot;
+  if (!SlotCard(slot)) {
+    ShowStatus(946);
+    return;
+  }
+  CardEdit* edit = CardEdits[slot];
+  switch (command) {
+    case 21: edit->undo(); break;
+    case 22: edit->cut(); break;
+    case 23: edit->copy(); break;
+    case 24: edit->paste(); break;
+    case 25: {
+      QTextCursor cursor = edit->textCursor();
+      cursor.removeSelectedText();
+      edit->setTextCursor(cursor);
+      break;
+    }
+    case 26:
+      if (!edit->document()->isEmpty()) edit->selectAll();
+      break;
+    default:
+      return;
+  }
+  if (!edit->hasFocus()) edit->setFocus();
+}
+
+void Notebook::SetCardsPerPage(int n) {
+  if (n < 1 || n > 3 || n == state_.settings.CardsPerPage) return;
+  state_.CurrentPage = static_cast<std::int16_t>(PageAfterCardsPerPageChange(state_, n));
+  state_.settings.CardsPerPage = n;
+  LayoutCardWindows();
+  for (int slot = VisibleSlots(state_); slot < kSlotCount; ++slot) {
+    CardEdits[slot]->hide();
+    CardEdits[slot]->setEnabled(false);
+    ClipWindows[slot]->hide();
+  }
+  UpdatePageLabels();
+  ShowPageCards();
+  if (state_.ContentsViewShown) FillContentsList();
+}
+
+void Notebook::SetScrollableCards(bool on) {
+  if (on == state_.settings.ScrollableCards) return;
+  state_.settings.ScrollableCards = on;
+  for (CardEdit* edit : CardEdits) edit->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void Notebook::ApplyCardLook() {
+  QFont font = CardFontOf(state_.CardFont);
+  Qt::Alignment alignment = state_.CardAlignment == AlignRight    ? Qt::AlignRight
+                            : state_.CardAlignment == AlignCenter ? Qt::AlignHCenter
+                                                                  : Qt::AlignLeft;
+  for (CardEdit* edit : CardEdits) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, ColorOf(state_.CardColor));
+    palette.setColor(QPalette::Text, ColorOf(state_.TextColor));
+    edit->setPalette(palette);
+    edit->setFont(font);
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    edit->document()->setDefaultTextOption(option);
+  }
+}
+
+void Notebook::MoveFocusFromSlot(int slot, bool backward) {
+  const int perPage = state_.settings.CardsPerPage;
+  const auto shown = [this](int s) { return s >= 0 && s < kSlotCount && !CardEdits[s]->isHidden(); };
+  if (!backward) {
+    if (state_.ContentsViewShown && slot < perPage && !shown(slot + 1))
+      Contents->setFocus(Qt::TabFocusReason);
+    else if (slot < 2 * perPage - 1 && shown(slot + 1))
+      CardEdits[slot + 1]->setFocus(Qt::TabFocusReason);
+    else if (shown(0))
+      CardEdits[0]->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  if (slot > 0) {
+    CardEdits[slot - 1]->setFocus(Qt::BacktabFocusReason);
+  } else if (state_.ContentsViewShown) {
+    Contents->setFocus(Qt::BacktabFocusReason);
+  } else {
+    for (int s = 2 * perPage - 1; s >= 1; --s)
+      if (shown(s)) {
+        CardEdits[s]->setFocus(Qt::BacktabFocusReason);
+        return;
+      }
+  }
+}
+
+void Notebook::DragCard(int slot) {
+  CardEdits[slot]->setFocus(Qt::MouseFocusReason);
+  Card* card = SlotCard(slot);
+  if (!card || CardIsBlank(*card)) return;
+  StartCardDrag(state_.CurrentTab, SlotPosition(state_, slot), CardEdits[slot]);
+}
+
+void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
+  const Card* card = TabNth(store_, tab, number);
+  QWidget* source = sourceEdit ? static_cast<QWidget*>(sourceEdit) : static_cast<QWidget*>(Contents);
+  QString text = EditorTextOf(std::string_view(card->Text, CardLength(*card)));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+
+  auto* data = new QMimeData;
+  data->setData(kCardMimeType, QByteArray::number(tab) + ' ' + QByteArray::number(number));
+  // Other programs take the card's text, as if it had been pasted.
+  data->setText(text);
+  auto* drag = new QDrag(source);
+  drag->setMimeData(data);
+  QPixmap cursor = BitmapResource(8011);
+  if (!cursor.isNull()) {
+    drag->setDragCursor(cursor, Qt::MoveAction);
+    drag->setDragCursor(cursor, Qt::CopyAction);
+  }
+  drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::CopyAction);
+  const bool droppedOutside = drag->target() == nullptr;
+  drag->deleteLater();
+  if (!droppedOutside) return;
+  // Dropped on another program: the text is on the clipboard as well.
+  if (sourceEdit && TabNth(store_, tab, number) == card) {
+    sourceEdit->selectAll();
+    sourceEdit->copy();
+    QTextCursor start = sourceEdit->textCursor();
+    start.setPosition(0);
+    sourceEdit->setTextCursor(start);
+  } else {
+    QGuiApplication::clipboard()->setText(text);
+  }
+}
+
+bool Notebook::IsDropTarget(int sourceTab, int sourceNumber, int slot) const {
+  if (slot < 0 || slot >= VisibleSlots(state_) || CardEdits[slot]->isHidden()) return false;
+  const Card* target = SlotCard(slot);
+  if (!target || !CardIsBlank(*target)) return false;
+  if (sourceTab == state_.CurrentTab && sourceNumber == SlotPosition(state_, slot)) return false;
+  if (sourceTab < 0 || sourceTab >= kTabCount) return false;
+  const Card* source = TabNth(store_, sourceTab, sourceNumber);
+  return source && !CardIsBlank(*source);
+}
+
+void Notebook::DropCard(int sourceTab, int sourceNumber, int slot) {
+  if (!IsDropTarget(sourceTab, sourceNumber, slot)) return;
+  MoveCardContents(*TabNth(store_, sourceTab, sourceNumber), *SlotCard(slot), state_.CurrentTab,
+                   SlotPosition(state_, slot));
+  CardEdits[slot]->setFocus();
+  ShowPageCards();
+  if (state_.ContentsViewShown) FillContentsList();
+  RepaintTabStrips();
+  SetModified();
+}
+
+// ============================================================ tabs and page turning
+
+void Notebook::TurnTo(int tab, int page) {
+  const bool forward = tab > state_.CurrentTab || (tab == state_.CurrentTab && page > state_.CurrentPage);
+  const bool moves = tab != state_.CurrentTab || page != state_.CurrentPage;
+  if (moves && state_.settings.ShowPageTurns) outline_->Play(forward);
+  const bool newTab = tab != state_.CurrentTab;
+  state_.CurrentTab = static_cast<std::int16_t>(tab);
+  state_.CurrentPage = static_cast<std::int16_t>(page);
+  UpdatePageLabels();
+  if (newTab) RepaintTabStrips();
+  ShowPageCards();
+}
+
+int Notebook::PageTurnsDrawn() const { return outline_->Played(); }
+
+void Notebook::PageForward() {
+  PagePlace next = NextPagePlace(store_, state_);
+  TurnTo(next.tab, next.page);
+  SelectContentsRow();
+}
+
+void Notebook::PageBack() {
+  PagePlace prior = PriorPagePlace(store_, state_);
+  TurnTo(prior.tab, prior.page);
+  SelectContentsRow();
+}
+
+void Notebook::FirstPage() {
+  TurnTo(0, 1);
+  SelectContentsRow();
+}
+
+void Notebook::LastPage() {
+  PagePlace last = LastPagePlace(store_, state_);
+  TurnTo(last.tab, last.page);
+  SelectContentsRow();
+}
+
+void Notebook::NextFilledCardCommand() {
+  if (auto found = NextFilledCard(store_, state_)) {
+    TurnTo(found->place.tab, found->place.page);
+    state_.CurrentSlot = static_cast<std::uint16_t>(found->slot);
+    CardEdits[found->slot]->setFocus();
+  }
+  SelectContentsRow();
+}
+
+void Notebook::PrevFilledCardCommand() {
+  if (auto found = PrevFilledCard(store_, state_)) {
+    TurnTo(found->place.tab, found->place.page);
+    state_.CurrentSlot = static_cast<std::uint16_t>(found->slot);
+    CardEdits[found->slot]->setFocus();
+  }
+  SelectContentsRow();
+}
+
+void Notebook::TabClicked(int tab) {
+  if (tab == state_.CurrentTab) return;
+  TurnTo(tab, 1);
+  SelectContentsRow();
+}
+
+void Notebook::RepaintTabStrips() {
+  LeftTabs->update();
+  RightTabs->update();
+  // The right page's outer edge joins the current tab.
+  window_->update(QRect(geometry_.RightPageRect.right - 2, geometry_.PageTop, 2, geometry_.PageBottom - geometry_.PageTop));
+}
+
+void Notebook::UpdatePageLabels() {
+  window_->update(ToQRect(geometry_.LeftPageLabelRect));
+  window_->update(ToQRect(geometry_.RightPageLabelRect));
+}
+
+// ============================================================ contents view
+
+void Notebook::ToggleContentsView() {
+  const int perPage = state_.settings.CardsPerPage;
+  if (!state_.ContentsViewShown) {
+    state_.ContentsViewShown = true;
+    Contents->setEnabled(true);
+    FillContentsList();
+    Contents->show();
+    for (int slot = perPage; slot < 2 * perPage; ++slot) {
+      CardEdits[slot]->hide();
+      CardEdits[slot]->setEnabled(false);
+      ClipWindows[slot]->hide();
+    }
+    UpdatePageLabels();
+    Contents->setFocus();
+    return;
+  }
+  state_.ContentsViewShown = false;
+  Contents->hide();
+  ContentsRows->Refill(false);
+  Contents->setEnabled(false);
+  int page = state_.CurrentPage % 2 == 1 ? state_.CurrentPage : state_.CurrentPage - 1;
+  TurnTo(state_.CurrentTab, page);
+  UpdatePageLabels();
+  state_.CurrentSlot = 0;
+  FocusCurrentCard();
+}
+
+void Notebook::FillContentsList() {
+  WaitCursor wait;
+  ContentsRows->Refill(state_.ContentsViewShown);
+}
+
+void Notebook::SelectContentsRow() {
+  if (!state_.ContentsViewShown) return;
+  const int perPage = state_.settings.CardsPerPage;
+  int row = ContentsRows->RowOfCard(state_.CurrentTab, (state_.CurrentPage - 1) * perPage + 1);
+  if (row < 0) return;
+  int slot = state_.CurrentSlot;
+  if (slot > 0 && slot < perPage && !CardEdits[slot]->isHidden()) row += slot;
+  Contents->SelectRowQuietly(row);
+}
+
+void Notebook::OnContentsSelected(int row) {
+  std::uint32_t data = ContentsRows->RowData(row);
+  int number = RowNumber(data) == 0 ? 1 : RowNumber(data);
+  int tab = RowLetter(data) - 'A';
+  int page = (number - 1) / state_.settings.CardsPerPage + 1;
+  if (tab == state_.CurrentTab && page == state_.CurrentPage) return;
+  TurnTo(tab, page);
+}
+
+void Notebook::OnContentsDoubleClicked(int row) {
+  if (row < 0 || !ContentsRows->IsHeaderRow(row)) return;
+  WaitCursor wait;
+  int tab = ContentsRows->TabOfRow(row);
+  if (TabCollapsed(store_, tab)) {
+    SetTabCollapsed(store_, tab, 0);
+    ContentsRows->ExpandTab(tab);
+  } else {
+    SetTabCollapsed(store_, tab, 1);
+    ContentsRows->CollapseTab(tab);
+    Contents->SelectRowQuietly(row);
+  }
+}
+
+void Notebook::ExpandTab() {
+  if (!state_.ContentsViewShown) return;
+  WaitCursor wait;
+  Contents->setFocus();
+  int row = Contents->SelectedRow();
+  if (row < 0 || !ContentsRows->IsHeaderRow(row)) return;
+  int tab = ContentsRows->TabOfRow(row);
+  if (!TabCollapsed(store_, tab)) return;
+  SetTabCollapsed(store_, tab, 0);
+  ContentsRows->ExpandTab(tab);
+}
+
+void Notebook::CollapseTab() {
+  if (!state_.ContentsViewShown) return;
+  WaitCursor wait;
+  Contents->setFocus();
+  int row = Contents->SelectedRow();
+  if (row < 0) return;
+  int tab = ContentsRows->TabOfRow(row);
+  if (TabCollapsed(store_, tab)) return;
+  SetTabCollapsed(store_, tab, 1);
+  ContentsRows->CollapseTab(tab);
+  Contents->SelectRowQuietly(ContentsRows->HeaderRow(tab));
+}
+
+void Notebook::ExpandAllTabs() {
+  if (!state_.ContentsViewShown) return;
+  Contents->setFocus();
+  WaitCursor wait;
+  int row = Contents->SelectedRow();
+  int tab = row >= 0 ? ContentsRows->TabOfRow(row) : -1;
+  for (int t = 0; t < kTabCount; ++t) SetTabCollapsed(store_, t, 0);
+  FillContentsList();
+  Contents->SelectRowQuietly(tab >= 0 ? ContentsRows->HeaderRow(tab) : 0);
+}
+
+void Notebook::CollapseAllTabs() {
+  if (!state_.ContentsViewShown) return;
+  WaitCursor wait;
+  int row = Contents->SelectedRow();
+  int tab = row >= 0 ? ContentsRows->TabOfRow(row) : -1;
+  for (int t = 0; t < kTabCount; ++t) SetTabCollapsed(store_, t, 1);
+  FillContentsList();
+  Contents->SelectRowQuietly(tab >= 0 ? ContentsRows->HeaderRow(tab) : 0);
+}
+
+void Notebook::DragListCard(int row) {
+  if (row < 0 || row >= ContentsRows->rowCount()) return;
+  Contents->SelectRowQuietly(row);
+  if (ContentsRows->IsHeaderRow(row)) return;
+  std::uint32_t data = ContentsRows->RowData(row);
+  int tab = RowLetter(data) - 'A';
+  const Card* card = TabNth(store_, tab, RowNumber(data));
+  if (!card || CardIsBlank(*card)) return;
+  StartCardDrag(tab, RowNumber(data), nullptr);
+}
+
+// ============================================================ card commands and sorting
+
+void Notebook::SetModified() {
+  state_.FileModified = true;
+  emit fileStateChanged();
+}
+
+bool Notebook::ResolveCommandTarget(CardTarget& target, int& row) {
+  row = -1;
+  if (state_.ContentsViewShown) {
+    // The row selected in the list, kept when the list gave the focus to a toolbar button.
+    row = state_.ContentsSelection != -1 ? state_.ContentsSelection : Contents->hasFocus() ? Contents->SelectedRow() : -1;
+    if (row >= ContentsRows->rowCount()) row = -1;
+    if (row >= 0) {
+      if (ContentsRows->IsHeaderRow(row)) {
+        QApplication::beep();
+        Contents->SelectRowQuietly(row);
+        return false;
+      }
+      std::uint32_t data = ContentsRows->RowData(row);
+      target = {RowLetter(data) - 'A', RowNumber(data)};
+      return true;
+    }
+  }
+  target = {state_.CurrentTab, state_.CurrentPosition()};
+  if (!CardEdits[state_.CurrentSlot]->isHidden()) CardEdits[state_.CurrentSlot]->setFocus();
+  return true;
+}
+
+void Notebook::AfterCardCommand(int row) {
+  SetModified();
+  ShowPageCards();
+  if (!state_.ContentsViewShown) return;
+  FillContentsList();
+  if (row >= 0) Contents->SelectRowQuietly(row);
+}
+
+void Notebook::InsertCommand() {
+  CardTarget target;
+  int row;
+  if (!ResolveCommandTarget(target, row) || !InsertCard(store_, state_, target)) return;
+  AfterCardCommand(row);
+  if (target.tab == state_.CurrentTab && TabCount(store_, target.tab) == 1) CardEdits[0]->setFocus();
+}
+
+void Notebook::AppendCommand() {
+  Card* card = AppendCard(store_, state_);
+  if (!card) return;
+  if (PositionOnShow(state_, card->Number)) ShowPageCards();
+  if (TabCount(store_, state_.CurrentTab) == 1) CardEdits[0]->setFocus();
+  if (state_.ContentsViewShown) FillContentsList();
+  SetModified();
+}
+
+void Notebook::DuplicateCommand() {
+  CardTarget target;
+  int row;
+  if (!ResolveCommandTarget(target, row) || !DuplicateCard(store_, state_, target)) return;
+  AfterCardCommand(row);
+}
+
+void Notebook::DeleteCommand() {
+  CardTarget target;
+  int row;
+  if (!ResolveCommandTarget(target, row) || !DeleteCard(store_, state_, target)) return;
+  AfterCardCommand(row);
+}
+
+void Notebook::SortCommand() {
+  {
+    WaitCursor wait;
+    SortAllTabs(store_, state_.settings.LastNameSort);
+    ShowPageCards();
+    if (state_.ContentsViewShown) FillContentsList();
+  }
+  RepaintTabStrips();
+  ClearStatus();
+  SetModified();
+}
+
+void Notebook::ShowStore(int tab, int page) {
+  state_.CurrentTab = static_cast<std::int16_t>(tab);
+  state_.CurrentPage = static_cast<std::int16_t>(page);
+  UpdatePageLabels();
+  RepaintTabStrips();
+  ShowPageCards();
+  if (state_.ContentsViewShown) FillContentsList();
+}
+
+void Notebook::FocusCurrentCard() {
+  const int slot = state_.CurrentSlot;
+  if (slot < kSlotCount && !CardEdits[slot]->isHidden()) {
+    CardEdits[slot]->setFocus();
+    return;
+  }
+  for (int s = VisibleSlots(state_) - 1; s >= 0; --s)
+    if (!CardEdits[s]->isHidden()) {
+      CardEdits[s]->setFocus();
+      return;
+    }
+  if (state_.ContentsViewShown)
+    Contents->setFocus();
+  else
+    window_->setFocus();
+}

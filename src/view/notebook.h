@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "shell/app_state.h"
+#include "store/card.h"
+#include "store/card_commands.h"
+#include "shell/geometry.h"
+
+class CardEdit;
+class ClipWindow;
+class ContentsList;
+class ContentsModel;
+class LeftTabWindow;
+class PageTurnOutline;
+class QRect;
+class QWidget;
+class RightTabWindow;
+struct LogFont;
+class QFont;
+
+constexpr int kSlotCount = 6;
+
+// The font a card file's logical font stands for; the default fixed font for an empty face.
+QFont CardFontOf(const LogFont& font);
+
+// A rectangle of the binder's geometry as Qt has it.
+QRect ToQRect(const Rect& rect);
+
+// The open notebook inside the main window: the six card edit windows with their paper clips,
+// the two tab strips, the contents list and the page-turn outline, and the operations that
+// keep them showing the card store. Every navigation goes through TurnTo; every change the
+// user types goes straight into the card.
+class Notebook : public QObject {
+  Q_OBJECT
+
+ public:
+  Notebook(QWidget* window, AppState& state, CardStore& store, const Geometry& geometry);
+  ~Notebook() override;
+
+  QWidget* Window() const { return window_; }
+  AppState& State() const { return state_; }
+  CardStore& Store() const { return store_; }
+  const Geometry& Layout() const { return geometry_; }
+
+  CardEdit* CardEdits[kSlotCount] = {};
+  ClipWindow* ClipWindows[kSlotCount] = {};
+  LeftTabWindow* LeftTabs = nullptr;
+  RightTabWindow* RightTabs = nullptr;
+  ContentsList* Contents = nullptr;
+  ContentsModel* ContentsRows = nullptr;
+
+  // --- Page layout and card editing
+  // The card shown in `slot`, none when the slot has no card.
+  Card* SlotCard(int slot) const;
+  // Where the card window of `slot` goes for `cardsPerPage`.
+  QRect CardPlace(int slot, int cardsPerPage) const;
+  // Loads the cards of the pages on show into the card windows and shows exactly the slots
+  // that have a card; the focus never stays in a slot without one.
+  void ShowPageCards();
+  // A user change in a card window: copied into the card at once.
+  void OnCardEditNotify(int slot);
+  // Shows the slot's paper clip when its card has attachments or notes, else hides it.
+  void UpdateClip(int slot);
+  // Edit commands 21..26 on the card window of CurrentSlot.
+  void EditCommand(int command);
+  void SetCardsPerPage(int n);
+  void SetScrollableCards(bool on);
+  // Font, colours and alignment of the cards from the state (after a file is read or the
+  // Format commands changed them).
+  void ApplyCardLook();
+  // Tab and Shift+Tab inside a card window.
+  void MoveFocusFromSlot(int slot, bool backward);
+  // A right-button drag of the card in `slot`.
+  void DragCard(int slot);
+  // Whether a card being dragged from (tab, number) may be dropped on `slot`.
+  bool IsDropTarget(int sourceTab, int sourceNumber, int slot) const;
+  // Drops the dragged card on `slot`: the blank card there takes its contents.
+  void DropCard(int sourceTab, int sourceNumber, int slot);
+
+  // --- Tabs and page turning
+  void TurnTo(int tab, int page);
+  void PageForward();         // 35
+  void PageBack();            // 34
+  void FirstPage();           // 36
+  void LastPage();            // 37
+  void NextFilledCardCommand();  // 302
+  void PrevFilledCardCommand();  // 301
+  // A click on a tab of either strip.
+  void TabClicked(int tab);
+  // Outlines played so far (none while ShowPageTurns is off).
+  int PageTurnsDrawn() const;
+
+  // --- Contents view
+  void ToggleContentsView();  // 31
+  void FillContentsList();
+  void SelectContentsRow();
+  void ExpandTab();           // 32
+  void CollapseTab();         // 33
+  void ExpandAllTabs();       // 303
+  void CollapseAllTabs();     // 304
+  void OnContentsSelected(int row);
+  void OnContentsDoubleClicked(int row);
+  void DragListCard(int row);
+  int ContentsLastRow = 0;
+
+  // --- Card commands and sorting
+  void InsertCommand();     // 71
+  void AppendCommand();     // 72
+  void DuplicateCommand();  // 73
+  void DeleteCommand();     // 74
+  void SortCommand();       // 18
+
+  // After the store was replaced or refilled (New, Open, Merge): the pages, both tab strips
+  // and the contents list show it again; `tab` and `page` are turned to.
+  void ShowStore(int tab, int page);
+  // The focus to the card window of CurrentSlot, or wherever typing cannot reach a slot
+  // without a card.
+  void FocusCurrentCard();
+
+ signals:
+  // What the status line shows about the focused card and the file.
+  void charCountChanged(int count);
+  void attachmentCountChanged(int count);
+  void fileStateChanged();
+  // A command the notebook hands to the main window (27 from a paper clip).
+  void commandRequested(int command);
+
+ private:
+  void SetModified();
+  void LayoutCardWindows();
+  void ShowSlotCounts(int slot);
+  void RepaintTabStrips();
+  void UpdatePageLabels();
+  bool ResolveCommandTarget(CardTarget& target, int& row);
+  void AfterCardCommand(int row);
+  void StartCardDrag(int tab, int number, CardEdit* source);
+
+  QWidget* window_;
+  AppState& state_;
+  CardStore& store_;
+  const Geometry& geometry_;
+  PageTurnOutline* outline_ = nullptr;
+  int layoutCardsPerPage_ = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+class MainWindow;
+class Notebook;
+
+// Puts the notebook's commands into the main window's routing table: the File menu's New,
+// Open, Save, Save As, Merge and Sort (11-14, 19, 18), the Edit commands (21-26), the Card
+// commands (71-74), the View commands (31-37) and the keys without menu items (301-304). The
+// status line's counts and file state follow the notebook, and the start-up's named open
+// reads through the File menu's code.
+void InstallNotebookCommands(MainWindow& window, Notebook& notebook);
