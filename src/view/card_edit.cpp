@@ -39,6 +39,11 @@ QString FitText(const QString& text, int room) {
 
 }  // namespace
 
+QByteArray CardDragData(int tab, int number) {
+  return QByteArray::number(QCoreApplication::applicationPid()) + ' ' + QByteArray::number(tab) + ' ' +
+         QByteArray::number(number);
+}
+
 bool IsAcceleratorKey(const QWidget* widget, const QKeyEvent* key) {
   const QWidget* window = widget->window();
   QKeySequence pressed(key->keyCombination());
@@ -196,10 +201,11 @@ bool CardEdit::canInsertFromMimeData(const QMimeData* source) const {
 
 bool CardEdit::IsCardDrag(const QMimeData* data, int* tab, int* number) const {
   if (!data || !data->hasFormat(kCardMimeType)) return false;
+  // A card dragged from another copy of the program names a card of that copy's file.
   const QList<QByteArray> parts = data->data(kCardMimeType).split(' ');
-  if (parts.size() != 2) return false;
-  if (tab) *tab = parts[0].toInt();
-  if (number) *number = parts[1].toInt();
+  if (parts.size() != 3 || parts[0].toLongLong() != QCoreApplication::applicationPid()) return false;
+  if (tab) *tab = parts[1].toInt();
+  if (number) *number = parts[2].toInt();
   return true;
 }
 

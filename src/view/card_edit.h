@@ -6,8 +6,9 @@
 
 class Notebook;
 
-// MIME type of a card being dragged inside the program: "<tab> <number>".
+// MIME type of a card being dragged inside the program: "<process id> <tab> <number>".
 inline constexpr const char* kCardMimeType = "application/x-quendry-card";
+QByteArray CardDragData(int tab, int number);
 
 // One card edit window (slot 0..5). Its event handling is EDITSUBWNDPROC: focus keeps
 // CurrentSlot and the status line's counts, Tab moves between the cards, typing is refused in a

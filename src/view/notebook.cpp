@@ -282,7 +282,7 @@ void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 
   auto* data = new QMimeData;
-  data->setData(kCardMimeType, QByteArray::number(tab) + ' ' + QByteArray::number(number));
+  data->setData(kCardMimeType, CardDragData(tab, number));
   // Other programs take the card's text, as if it had been pasted.
   data->setText(text);
   auto* drag = new QDrag(source);

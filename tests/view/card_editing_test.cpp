@@ -1,0 +1,290 @@
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "notebook_harness.h"
+#include "shell/binder_view.h"
+#include "shell/toolbar.h"
+#include "view/contents_view.h"
+#include "view/clip_window.h"
+
+class CardEditingTest : public QObject {
+  Q_OBJECT
+
+  NotebookHarness h;
+
+  QRect Place(int slot) const { return h.Slot(slot)->geometry(); }
+
+ private slots:
+  void init() { h.Start(); }
+  void cleanup() { h.Stop(); }
+
+  void cardPlacesForOneTwoAndThreeCardsPerPage() {
+    // 7 x 16 layout units: pages from x 28 to 259 and from 275 to 506, PageTop 48.
+    QCOMPARE(Place(0), QRect(42, 64, 182, 96));
+    QCOMPARE(Place(4), QRect(310, 176, 182, 96));
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3, 4, 5}));
+    h.notebook->SetCardsPerPage(2);
+    QCOMPARE(Place(0), QRect(42, 64, 182, 152));
+    QCOMPARE(Place(1), QRect(42, 232, 182, 152));
+    QCOMPARE(Place(3), QRect(310, 232, 182, 152));
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3}));
+    h.notebook->SetCardsPerPage(1);
+    QCOMPARE(Place(0), QRect(42, 64, 182, 320));
+    QCOMPARE(Place(1), QRect(310, 64, 182, 320));
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1}));
+    // The clip sits across the card's top edge near its right corner.
+    QCOMPARE(h.notebook->ClipWindows[1]->geometry(), QRect(310 + 168 - 12, 60, 8, 20));
+  }
+
+  void changingCardsPerPageKeepsTheFirstCardInView() {
+    for (int i = 0; i < 6; ++i) TabAppend(h.store, 0);  // twelve cards
+    h.notebook->TurnTo(0, 3);                          // cards 7 to 12
+    h.notebook->SetCardsPerPage(2);
+    QCOMPARE(h.state.CurrentPage, 3);  // page 4 would show card 7: lowered to the odd page 3
+    QCOMPARE(h.Slot(0)->isHidden(), false);
+  }
+
+  void onlySlotsWithCardsShow() {
+    TabRemoveNth(h.store, 2, 6);
+    TabRemoveNth(h.store, 2, 5);
+    h.notebook->TurnTo(2, 1);
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3}));
+    QVERIFY(!h.notebook->ClipWindows[4]->isVisible());
+  }
+
+  void typingGoesStraightIntoTheCard() {
+    h.Slot(1)->setFocus();
+    QTest::keyClicks(h.Slot(1), "Ann Lee");
+    QTest::keyClick(h.Slot(1), Qt::Key_Return);
+    QTest::keyClicks(h.Slot(1), "Rome");
+    QCOMPARE(h.Text(0, 2), QString("Ann Lee\r\nRome"));
+    QVERIFY(h.state.FileModified);
+    QCOMPARE(h.window->StatusText(), QString());
+    QCOMPARE(h.state.CurrentSlot, 1);
+    // Shift+Enter breaks the line the same way.
+    QTest::keyClick(h.Slot(1), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(h.Text(0, 2), QString("Ann Lee\r\nRome\r\n"));
+  }
+
+  void clearingACardKeepsItsPlaceAndTypingRewritesIt() {
+    Card* card = TabNth(h.store, 0, 1);
+    card->Number = 9;  // as a damaged file might leave it
+    card->TabLetter = 'Q';
+    h.Slot(0)->setFocus();
+    QTest::keyClick(h.Slot(0), Qt::Key_X);
+    QCOMPARE(card->Number, 1);
+    QCOMPARE(card->TabLetter, 'A');
+    card->Number = 9;
+    QTest::keyClick(h.Slot(0), Qt::Key_Backspace);
+    QCOMPARE(h.Text(0, 1), QString(""));
+    QCOMPARE(card->Number, 9);
+  }
+
+  void charactersTheFileCannotHoldBecomeQuestionMarks() {
+    for (QChar c : QString::fromUtf8("Zoë € ő")) QTest::sendKeyEvent(QTest::Click, h.Slot(0), Qt::Key_unknown, QString(c), {});
+    QCOMPARE(TabNth(h.store, 0, 1)->Text, std::string("Zo\xEB \x80 ?"));
+    QCOMPARE(h.Slot(0)->toPlainText(), QString::fromUtf8("Zoë € ?"));
+  }
+
+  void textLimitCountsLineBreaksAsTwo() {
+    std::string full(1022, 'x');
+    h.SetText(0, 1, full.c_str());
+    h.Slot(0)->moveCursor(QTextCursor::End);
+    QTest::keyClick(h.Slot(0), Qt::Key_Return);  // CR LF: 1024
+    QCOMPARE(std::strlen(TabNth(h.store, 0, 1)->Text), size_t(1024));
+    QTest::keyClick(h.Slot(0), Qt::Key_Y);  // no room
+    QCOMPARE(std::strlen(TabNth(h.store, 0, 1)->Text), size_t(1024));
+    // Pasting fills what room there is.
+    h.SetText(0, 1, std::string(1020, 'x').c_str());
+    h.Slot(0)->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText("abc\ndef");
+    h.Slot(0)->paste();
+    QCOMPARE(QByteArray(TabNth(h.store, 0, 1)->Text).right(4), QByteArray("xabc"));  // no room for CR LF
+    QCOMPARE(std::strlen(TabNth(h.store, 0, 1)->Text), size_t(1023));
+  }
+
+  void tabMovesBetweenShownCardsAndNeverEntersOne() {
+    TabRemoveNth(h.store, 0, 6);
+    h.notebook->ShowPageCards();
+    h.Slot(3)->setFocus();
+    QTest::keyClick(h.Slot(3), Qt::Key_Tab);
+    QVERIFY(h.Slot(4)->hasFocus());
+    QTest::keyClick(h.Slot(4), Qt::Key_Tab);  // slot 5 has no card: wraps to slot 0
+    QVERIFY(h.Slot(0)->hasFocus());
+    QTest::keyClick(h.Slot(0), Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(h.Slot(4)->hasFocus());
+    QTest::keyClick(h.Slot(4), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(h.Slot(4)->hasFocus());
+    QCOMPARE(h.Text(0, 5), QString(""));
+    QVERIFY(!h.state.FileModified);
+  }
+
+  void readOnlyFileRefusesTyping() {
+    h.state.FileReadOnly = true;
+    h.SetText(0, 1, "Ann");
+    h.Slot(0)->setFocus();
+    QTest::keyClick(h.Slot(0), Qt::Key_B);
+    QCOMPARE(h.Status(), QString("The file is read only"));
+    h.window->ClearStatusText();
+    QTest::keyClick(h.Slot(0), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(h.Status(), QString("The file is read only"));
+    QTest::keyClick(h.Slot(0), Qt::Key_Backspace);
+    QCOMPARE(h.Text(0, 1), QString("Ann"));
+    // Keys and commands are not typing.
+    h.Slot(0)->moveCursor(QTextCursor::Start);
+    QTest::keyClick(h.Slot(0), Qt::Key_Delete);
+    QCOMPARE(h.Text(0, 1), QString("nn"));
+  }
+
+  void clipShowsForCardsWithAttachmentsOrNotes() {
+    TabNth(h.store, 0, 2)->AttachmentBlock.resize(1);
+    TabNth(h.store, 0, 6)->Notes = std::string("call");
+    h.notebook->ShowPageCards();
+    QList<int> clipped;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      if (h.notebook->ClipWindows[slot]->isVisible()) clipped << slot;
+    QCOMPARE(clipped, (QList<int>{1, 5}));
+    // A click on the clip opens the card's attachments.
+    int opened = 0;
+    h.window->SetCommandHandler(27, [&] { return ++opened; });
+    QTest::mouseClick(h.notebook->ClipWindows[5], Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    QCOMPARE(h.state.CurrentSlot, 5);
+  }
+
+  void statusBoxesFollowTheFocusedCard() {
+    h.SetText(0, 3, "Lee");
+    TabNth(h.store, 0, 3)->AttachmentBlock.resize(2);
+    auto* view = static_cast<BinderView*>(h.window->ClientArea());
+    h.Slot(2)->setFocus();
+    QCOMPARE(view->CharCount(), 3);
+    QCOMPARE(view->AttachmentCount(), 2);
+    QTest::keyClick(h.Slot(2), Qt::Key_Return);
+    QCOMPARE(view->CharCount(), 5);
+    QCOMPARE(view->FileStateText(), QString("*"));
+    h.Slot(0)->setFocus();
+    QCOMPARE(view->CharCount(), 0);
+    QCOMPARE(view->AttachmentCount(), 0);
+  }
+
+  void editCommandsNeedACard() {
+    TabClear(h.store, 5);
+    h.notebook->TurnTo(5, 1);
+    QVERIFY(h.ShownSlots().isEmpty());
+    QGuiApplication::clipboard()->setText("text");
+    QVERIFY(h.Run(24));
+    QCOMPARE(h.Status(), QString("Please create a card first"));
+    QVERIFY(!h.state.FileModified);
+  }
+
+  void editCommandsActOnTheCurrentCard() {
+    h.SetText(0, 4, "Bob Brown");
+    h.Slot(3)->setFocus();
+    QVERIFY(h.Run(26));  // select all
+    QCOMPARE(h.Slot(3)->textCursor().selectedText(), QString("Bob Brown"));
+    QVERIFY(h.Run(23));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Bob Brown"));
+    QVERIFY(h.Run(25));  // clear
+    QCOMPARE(h.Text(0, 4), QString(""));
+    QVERIFY(h.Run(21));  // undo
+    QCOMPARE(h.Text(0, 4), QString("Bob Brown"));
+    // Select all in an empty card is not offered.
+    h.Slot(0)->setFocus();
+    QVERIFY(!h.Run(26));
+    // Paste from elsewhere gives the focus back to the card.
+    h.notebook->Contents->setEnabled(true);
+    h.window->ToolbarButtonAt(1)->setFocus();
+    QVERIFY(h.Run(24));
+    QVERIFY(h.Slot(0)->hasFocus());
+    QCOMPARE(h.Text(0, 1), QString("Bob Brown"));
+  }
+
+  void accelerationKeysComeBeforeTheCard() {
+    h.Slot(0)->setFocus();
+    QTest::keyClick(h.Slot(0), Qt::Key_PageDown);  // Next Page, not a scroll in the card
+    QCOMPARE(h.state.CurrentTab, 1);
+    QTest::keyClick(h.Slot(0), Qt::Key_End, Qt::ControlModifier);  // Last Page
+    QCOMPARE(h.state.CurrentTab, 26);
+  }
+
+  void focusLeavesASlotThatLosesItsCard() {
+    TabRemoveNth(h.store, 1, 6);
+    TabRemoveNth(h.store, 1, 5);
+    h.Slot(5)->setFocus();
+    QTest::keyClick(h.Slot(5), Qt::Key_PageDown);
+    QCOMPARE(h.state.CurrentTab, 1);
+    QVERIFY(h.Slot(3)->hasFocus());  // the nearest slot that has a card
+    QCOMPARE(h.state.CurrentSlot, 3);
+    // A tab without cards: typing reaches no card at all.
+    TabClear(h.store, 2);
+    QTest::keyClick(h.Slot(3), Qt::Key_PageDown);
+    QVERIFY(h.ShownSlots().isEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), "lost");
+    QCOMPARE(TotalCardCount(h.store), 27 * 6 - 8);
+    for (int tab = 0; tab < kTabCount; ++tab) QVERIFY(!TabHasText(h.store, tab));
+  }
+
+  void draggingOntoABlankCardMovesEverything() {
+    h.SetText(0, 1, "Ann");
+    TabNth(h.store, 0, 1)->Notes = std::string("n");
+    TabNth(h.store, 0, 1)->AttachmentBlock.resize(1);
+    auto drop = [&](int target) {
+      QMimeData data;
+      data.setData(kCardMimeType, CardDragData(0, 1));
+      data.setText("Ann");
+      // As the desktop delivers a drop: entering first, then the drop on whoever accepted.
+      QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction | Qt::CopyAction, &data, Qt::RightButton, {});
+      QApplication::sendEvent(h.Slot(target)->viewport(), &enter);
+      if (!enter.isAccepted()) return false;
+      QDropEvent event(QPointF(5, 5), Qt::MoveAction, &data, Qt::RightButton, {});
+      QApplication::sendEvent(h.Slot(target)->viewport(), &event);
+      return event.isAccepted();
+    };
+    h.SetText(0, 5, "Eve");
+    QVERIFY(!drop(4));  // not blank
+    QVERIFY(!drop(0));  // the source itself
+    QCOMPARE(h.Text(0, 1), QString("Ann"));
+    QVERIFY(!h.state.FileModified);
+    QVERIFY(drop(3));
+    QCOMPARE(h.Text(0, 4), QString("Ann"));
+    QVERIFY(CardIsBlank(*TabNth(h.store, 0, 1)));
+    QCOMPARE(TabNth(h.store, 0, 4)->AttachmentCount(), 1);
+    QCOMPARE(TabNth(h.store, 0, 4)->Notes, std::optional<std::string>("n"));
+    QCOMPARE(h.Slot(3)->toPlainText(), QString("Ann"));
+    QCOMPARE(h.Slot(0)->toPlainText(), QString());
+    QVERIFY(h.notebook->ClipWindows[3]->isVisible());
+    QVERIFY(h.state.FileModified);
+    QVERIFY(h.Slot(3)->hasFocus());
+  }
+
+  void blankCardsDoNotDrag() {
+    QGuiApplication::clipboard()->setText("before");
+    QTest::mousePress(h.Slot(2)->viewport(), Qt::RightButton);
+    QVERIFY(h.Slot(2)->hasFocus());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+  }
+
+  void droppedOutsideTheProgramTheTextGoesToTheClipboard() {
+    h.SetText(0, 3, "Carl\r\nRome");
+    // The desktop's drag ends with the button's release over no window of the program.
+    QTimer::singleShot(50, [this] { QTest::mouseRelease(h.Slot(2)->viewport(), Qt::RightButton); });
+    QTest::mousePress(h.Slot(2)->viewport(), Qt::RightButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Carl\nRome"));
+    QVERIFY(!h.Slot(2)->textCursor().hasSelection());
+    QCOMPARE(h.Slot(2)->textCursor().position(), 0);
+    QCOMPARE(h.Text(0, 3), QString("Carl\r\nRome"));
+    QVERIFY(!h.state.FileModified);
+  }
+
+  void scrollableCardsGetAScrollBar() {
+    QCOMPARE(h.Slot(0)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    h.notebook->SetScrollableCards(true);
+    QVERIFY(h.state.settings.ScrollableCards);
+    QCOMPARE(h.Slot(5)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  }
+};
+
+QTEST_MAIN(CardEditingTest)
+#include "card_editing_test.moc"
