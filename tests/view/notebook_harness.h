@@ -36,7 +36,7 @@ struct NotebookHarness {
   void Start(const Settings& settings = Settings()) {
     state = AppState();
     state.settings = settings;
-    ClearAllTabs(store);
+    store = CardStore();
     boxes.clear();
     answers.clear();
     files = CommonDialogAnswers();

@@ -1,0 +1,181 @@
+#include <QAbstractButton>
+#include <QMimeData>
+
+#include "notebook_harness.h"
+#include "shell/toolbar.h"
+#include "view/contents_view.h"
+
+class ContentsViewTest : public QObject {
+  Q_OBJECT
+
+  NotebookHarness h;
+
+  ContentsModel* Rows() const { return h.notebook->ContentsRows; }
+  ContentsList* List() const { return h.notebook->Contents; }
+  QString RowText(int row) const { return Rows()->RowText(row); }
+  void Click(int row) {
+    List()->scrollTo(Rows()->index(row));
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(Rows()->index(row)).center());
+  }
+
+ private slots:
+  void init() { h.Start(); }
+  void cleanup() { h.Stop(); }
+
+  void rowsOfANewFile() {
+    QVERIFY(h.Run(31));
+    QVERIFY(List()->isVisible());
+    QVERIFY(List()->hasFocus());
+    QCOMPARE(Rows()->rowCount(), 27 * 7);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+      QCOMPARE(RowText(tab * 7), QString("6 cards"));
+      QCOMPARE(RowText(tab * 7 + 1), QString("(empty)"));
+    }
+    // The right page's cards give way to the list.
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2}));
+    QVERIFY(h.Run(31));
+    QVERIFY(!List()->isVisible());
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3, 4, 5}));
+  }
+
+  void rowTextsAndData() {
+    TabClear(h.store, 1);
+    TabClear(h.store, 2);
+    TabAppend(h.store, 2);
+    SetCardText(*TabNth(h.store, 0, 1), "  \r\nAnn Lee\r\nRome");
+    TabNth(h.store, 0, 2)->AttachmentBlock.resize(2);
+    SetCardText(*TabNth(h.store, 0, 2), "Bob");
+    TabNth(h.store, 0, 3)->Notes = std::string("n");
+    h.Run(31);
+    QCOMPARE(RowText(1), QString("Ann Lee"));
+    QCOMPARE(RowText(2), QString("Bob (2)"));
+    QCOMPARE(RowText(3), QString("(empty) (0)"));
+    QCOMPARE(RowText(7), QString("0 cards"));
+    QCOMPARE(RowText(8), QString("1 card"));
+    QCOMPARE(Rows()->RowData(2), ContentsRowData(2, 'A', true));
+    QCOMPARE(Rows()->RowData(8), ContentsRowData(0, 'C', false));
+    QCOMPARE(Rows()->RowData(Rows()->rowCount() - 1), ContentsRowData(6, '[', false));
+  }
+
+  void typingShowsInTheList() {
+    h.Run(31);
+    h.Slot(1)->setFocus();
+    QTest::keyClicks(h.Slot(1), "Zed");
+    QCOMPARE(RowText(2), QString("Zed"));
+  }
+
+  void selectingARowTurnsTheLeftPage() {
+    for (int i = 0; i < 4; ++i) TabAppend(h.store, 3);  // ten cards in tab D
+    h.Run(31);
+    Click(Rows()->HeaderRow(3) + 7);
+    QCOMPARE(h.state.CurrentTab, 3);
+    QCOMPARE(h.state.CurrentPage, 3);
+    Click(Rows()->HeaderRow(5));
+    QCOMPARE(h.state.CurrentTab, 5);
+    QCOMPARE(h.state.CurrentPage, 1);
+    QVERIFY(List()->hasFocus());
+  }
+
+  void collapseAndExpand() {
+    h.Run(31);
+    Click(9);  // card 2 of tab B
+    QVERIFY(h.Run(33));
+    QCOMPARE(List()->SelectedRow(), 7);  // its header
+    QCOMPARE(Rows()->rowCount(), 27 * 7 - 6);
+    QVERIFY(TabCollapsed(h.store, 1));
+    QVERIFY(h.Run(32));
+    QCOMPARE(Rows()->rowCount(), 27 * 7);
+    // Double clicks on a header flip it.
+    Click(0);
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(Rows()->index(0)).center());
+    QCOMPARE(Rows()->rowCount(), 27 * 7 - 6);
+    QVERIFY(h.Run(303));
+    QCOMPARE(Rows()->rowCount(), 27 * 7);
+    QCOMPARE(List()->SelectedRow(), 0);
+    QVERIFY(h.Run(304));
+    QCOMPARE(Rows()->rowCount(), 27);
+    // The state survives switching the view off and on.
+    h.Run(31);
+    h.Run(31);
+    QCOMPARE(Rows()->rowCount(), 27);
+    // Without the view these do nothing.
+    h.Run(31);
+    QVERIFY(!h.Run(32));
+    QVERIFY(h.Run(303));
+    QCOMPARE(Rows()->rowCount(), 0);
+  }
+
+  void toolbarButtonsActOnTheListedCard() {
+    SetCardText(*TabNth(h.store, 7, 3), "Hal");
+    h.Run(31);
+    Click(Rows()->HeaderRow(7) + 3);
+    // Leaving the list for a toolbar button keeps its row for the button's command.
+    h.window->ToolbarButtonAt(6)->setFocus();  // Insert
+    QCOMPARE(h.state.ContentsSelection, Rows()->HeaderRow(7) + 3);
+    QCOMPARE(List()->SelectedRow(), -1);
+    h.window->ToolbarButtonAt(6)->click();
+    QCOMPARE(h.Text(7, 4), QString("Hal"));
+    QCOMPARE(h.Text(7, 3), QString(""));
+    QCOMPARE(List()->SelectedRow(), Rows()->HeaderRow(7) + 3);
+    // Leaving it for a card forgets the row.
+    List()->setFocus();
+    h.Slot(0)->setFocus();
+    QCOMPARE(h.state.ContentsSelection, -1);
+  }
+
+  void cardCommandsOnAHeaderRowOnlyBeep() {
+    h.Run(31);
+    Click(Rows()->HeaderRow(2));
+    QVERIFY(h.Run(71));
+    QVERIFY(h.Run(74));
+    QCOMPARE(TabCount(h.store, 2), 6);
+    QVERIFY(h.boxes.isEmpty());
+    QVERIFY(!h.state.FileModified);
+    QCOMPARE(List()->SelectedRow(), Rows()->HeaderRow(2));
+  }
+
+  void draggingARowOntoABlankCardMovesItAcrossTabs() {
+    SetCardText(*TabNth(h.store, 9, 2), "Jan");
+    h.Run(31);
+    h.notebook->TurnTo(0, 1);
+    QMimeData data;
+    data.setData(kCardMimeType, CardDragData(9, 2));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::RightButton, {});
+    QApplication::sendEvent(h.Slot(1)->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::RightButton, {});
+    QApplication::sendEvent(h.Slot(1)->viewport(), &drop);
+    QCOMPARE(h.Text(0, 2), QString("Jan"));
+    QCOMPARE(TabNth(h.store, 0, 2)->TabLetter, 'A');
+    QCOMPARE(h.Text(9, 2), QString(""));
+    QCOMPARE(RowText(2), QString("Jan"));
+    QVERIFY(h.state.FileModified);
+    // A card on the right page is not on show in the contents view: no target.
+    QDragEnterEvent toHidden(QPoint(5, 5), Qt::MoveAction, &data, Qt::RightButton, {});
+    QApplication::sendEvent(h.Slot(4)->viewport(), &toHidden);
+    QVERIFY(!toHidden.isAccepted());
+  }
+
+  void tabLeadsBackToTheCards() {
+    h.Run(31);
+    QTest::keyClick(List(), Qt::Key_Tab);
+    QVERIFY(h.Slot(0)->hasFocus());
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(h.Slot(2)->hasFocus());
+    QTest::keyClick(h.Slot(2), Qt::Key_Tab);
+    QVERIFY(List()->hasFocus());
+  }
+
+  void largeFileOpensTheViewWithAllItsRows() {
+    ClearAllTabs(h.store);
+    for (int i = 0; i < kMaxCardsInFile; ++i) TabAppend(h.store, i % kTabCount);
+    h.Run(31);
+    QCOMPARE(Rows()->rowCount(), kMaxCardsInFile + 27);
+    h.Run(37);
+    QCOMPARE(RowLetter(Rows()->RowData(List()->SelectedRow())), '[');
+  }
+};
+
+QTEST_MAIN(ContentsViewTest)
+#include "contents_view_test.moc"
