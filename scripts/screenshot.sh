@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders Quendry's window on a virtual X server and saves it to docs/screenshot.png (and, with
-# an argument such as +50, the same enlarged layout to docs/screenshot+50.png).
+# Renders Quendry's window with the sample cards of docs/sample-cards.csv on a virtual X server
+# and saves it to docs/screenshot.png (and, with an argument such as +50, the same enlarged
+# layout to docs/screenshot+50.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -22,10 +23,10 @@ export QUENDRY_CONFIG_DIR="$config"
 
 # xwd of the root window, cut to the program's window by its geometry.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  build/release/src/quendry '"$scale"' &
+  build/release/src/quendry '"$scale"' docs/sample-cards.csv &
   pid=$!
   for _ in $(seq 50); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk "/\"Quendry\"/ {print \$1; exit}")
+    id=$(xwininfo -root -tree 2>/dev/null | awk "/\"Quendry/ {print \$1; exit}")
     [ -n "$id" ] && break
     sleep 0.1
   done

@@ -152,6 +152,12 @@ void Notebook::ShowPageCards() {
       ClipWindows[slot]->hide();
     }
   }
+  // Slots the pages on show do not use stay out of the way.
+  for (int slot = visible; slot < kSlotCount; ++slot) {
+    CardEdits[slot]->hide();
+    CardEdits[slot]->setEnabled(false);
+    ClipWindows[slot]->hide();
+  }
 }
 
 void Notebook::UpdateClip(int slot) {
@@ -210,11 +216,6 @@ void Notebook::SetCardsPerPage(int n) {
   state_.CurrentPage = static_cast<std::int16_t>(PageAfterCardsPerPageChange(state_, n));
   state_.settings.CardsPerPage = n;
   LayoutCardWindows();
-  for (int slot = VisibleSlots(state_); slot < kSlotCount; ++slot) {
-    CardEdits[slot]->hide();
-    CardEdits[slot]->setEnabled(false);
-    ClipWindows[slot]->hide();
-  }
   UpdatePageLabels();
   ShowPageCards();
   if (state_.ContentsViewShown) FillContentsList();

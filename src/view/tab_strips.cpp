@@ -1,15 +1,15 @@
 #include "view/tab_strips.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/qt/dialogs.h"
+#include "shell/binder_painting.h"
 #include "view/notebook.h"
 
 namespace {
-
-const QColor kLightGray(192, 192, 192);
-const QColor kDarkGray(128, 128, 128);
 
 struct Edges {
   int left, top, right, bottom;
@@ -21,12 +21,17 @@ QColor LabelColor(const Notebook& notebook, int tab) {
   return TabHasText(notebook.Store(), tab) ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
 
-// A label on the strip's background: only the letter's cell is filled, so the tabs around it
-// keep their lines.
+// A label on the strip's background, drawn over the edges of the tabs around it: only the
+// letter down to its baseline is cleared, so those edges stay visible up to it and a
+// descender may reach into the label below.
 void DrawLabel(QPainter& painter, const QRect& box, const QString& text, const QColor& color,
                const QColor& background) {
-  QRect cell = painter.fontMetrics().boundingRect(box, Qt::AlignCenter | Qt::TextSingleLine, text);
-  painter.fillRect(cell, background);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const QRect cell = metrics.boundingRect(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+  const int baseline = cell.y() + metrics.ascent();
+  QRect ink = metrics.tightBoundingRect(text).translated(cell.x(), baseline);
+  ink.setBottom(std::min(ink.bottom(), baseline));
+  painter.fillRect(ink.adjusted(-1, -1, 1, 0), background);
   painter.setPen(color);
   painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
@@ -100,6 +105,7 @@ bool LeftTabWindow::LTABWNDPROC(QEvent* event) {
 
 void LeftTabWindow::Paint() {
   QPainter painter(this);
+  painter.setFont(VarFont());
   const QColor background = palette().color(QPalette::Base);
   painter.fillRect(rect(), background);
   int current = notebook_.State().CurrentTab;
@@ -110,13 +116,16 @@ void LeftTabWindow::Paint() {
   int edgeTop = EdgesOf(g.TabRects[current - 1]).bottom;
   for (int i = 1; i <= current && i <= 22; i += 2)
     painter.drawLine(4 * g.UnitX - i - 1, edgeTop, 4 * g.UnitX - i - 1, 22 * g.UnitY);
-  // Later tabs overlap earlier ones.
+  // Later tabs overlap earlier ones; the letters go over all the edges.
   for (int tab = 0; tab < current; ++tab) {
     Edges e = EdgesOf(g.TabRects[tab]);
     painter.fillRect(ToQRect(g.TabRects[tab]), background);
     painter.setPen(Qt::black);
     painter.drawLine(e.left - 1, e.top, e.right, e.top);
     painter.drawPolyline(QPolygon({{e.right, e.bottom}, {e.left + g.UnitX, e.bottom}, {e.left - 1, e.bottom - g.UnitY / 2}}));
+  }
+  for (int tab = current - 1; tab >= 0; --tab) {
+    Edges e = EdgesOf(g.TabRects[tab]);
     QRect box(e.left, e.top, e.right - e.left, e.bottom - g.UnitY + 2 - e.top);
     DrawLabel(painter, box, TabLabel(tab), LabelColor(notebook_, tab), background);
   }
@@ -171,6 +180,7 @@ bool RightTabWindow::RTABWNDPROC(QEvent* event) {
 
 void RightTabWindow::Paint() {
   QPainter painter(this);
+  painter.setFont(VarFont());
   const QColor background = palette().color(QPalette::Base);
   painter.fillRect(rect(), background);
   const Geometry& g = notebook_.Layout();
@@ -180,11 +190,14 @@ void RightTabWindow::Paint() {
   // The edges of the pages still to come, above the current tab.
   if (current > 0 && current < 25)
     for (int x = 1; x <= 22 && x < 26 - current; x += 2) painter.drawLine(x, 0, x, now.top);
-  // Earlier tabs overlap later ones.
+  // Earlier tabs overlap later ones; the letters go over all the edges.
+  painter.setPen(Qt::black);
   for (int tab = kTabCount - 1; tab > current; --tab) {
     Edges e = EdgesOf(g.TabRects[tab]);
-    painter.setPen(Qt::black);
     painter.drawPolyline(QPolygon({{e.left - 1, e.bottom - 1}, {e.right - g.UnitX, e.bottom - 1}, {e.right, e.bottom - g.UnitY / 2}}));
+  }
+  for (int tab = kTabCount - 1; tab > current; --tab) {
+    Edges e = EdgesOf(g.TabRects[tab]);
     QRect box(e.left, e.top + g.UnitY + 2, e.right - e.left, e.bottom - (e.top + g.UnitY + 2));
     DrawLabel(painter, box, TabLabel(tab), LabelColor(notebook_, tab), background);
   }

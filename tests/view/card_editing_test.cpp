@@ -38,6 +38,15 @@ class CardEditingTest : public QObject {
     QCOMPARE(h.notebook->ClipWindows[1]->geometry(), QRect(310 + 168 - 12, 60, 8, 20));
   }
 
+  void startingWithOneCardPerPageShowsTwoCards() {
+    Settings settings;
+    settings.CardsPerPage = 1;
+    h.Stop();
+    h.Start(settings);
+    QCOMPARE(h.ShownSlots(), (QList<int>{0, 1}));
+    QCOMPARE(Place(1), QRect(310, 64, 182, 320));
+  }
+
   void changingCardsPerPageKeepsTheFirstCardInView() {
     for (int i = 0; i < 6; ++i) TabAppend(h.store, 0);  // twelve cards
     h.notebook->TurnTo(0, 3);                          // cards 7 to 12
