@@ -51,7 +51,6 @@ int RunQuendry(QApplication& app) {
   const Geometry geometry = ComputeGeometry(ComputeLayoutUnits(system.averageCharWidth(), system.lineSpacing(), line.LayoutScale));
 
   MainWindow window(state, store, geometry);
-  InstallDialCommand(window, state, store);
   ui.statusText = [&window](const QString& text) { window.ShowStatusText(text); };
   ui.clearStatus = [&window] { window.ClearStatusText(); };
   if (UseSavedPosition(state.settings, screen.width(), screen.height()))
@@ -60,6 +59,7 @@ int RunQuendry(QApplication& app) {
 
   auto* notebook = new Notebook(window.ClientArea(), state, store, window.Layout());
   InstallNotebookCommands(window, *notebook);
+  InstallDialCommand(window, state, store, NotebookDialSources(*notebook));
   ui.askMerge = [&window](const std::string& text) { return AskMergeDialog(&window, text); };
   NewFile(*notebook, NewFileMode::Initial);
   if (state.settings.InitialContentsView) window.RouteCommand(31);

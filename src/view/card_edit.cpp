@@ -85,6 +85,8 @@ std::string CardEdit::CardText() const { return CardTextOf(document()->toRawText
 
 int CardEdit::StoredLength() const { return ::StoredLength(document()->toRawText()); }
 
+int CardEdit::StoredOffset(int position) const { return ::StoredLength(document()->toRawText().left(position)); }
+
 bool CardEdit::event(QEvent* event) {
   if (EDITSUBWNDPROC(event)) return true;
   bool result = QPlainTextEdit::event(event);

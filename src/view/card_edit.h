@@ -27,6 +27,8 @@ class CardEdit : public QPlainTextEdit {
   std::string CardText() const;
   // Bytes the text takes in the store.
   int StoredLength() const;
+  // Where a position of the window's text lies in the card's Text (a line break takes two).
+  int StoredOffset(int position) const;
 
  protected:
   bool event(QEvent* event) override;

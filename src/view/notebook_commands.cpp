@@ -7,6 +7,7 @@
 #include "files/file_menu.h"
 #include "shell/main_window.h"
 #include "view/card_edit.h"
+#include "view/contents_view.h"
 #include "view/notebook.h"
 
 namespace {
@@ -76,4 +77,18 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   QObject::connect(nb, &Notebook::attachmentCountChanged, &window, [&window](int n) { window.ShowAttachmentCount(n); });
   QObject::connect(nb, &Notebook::fileStateChanged, &window, [&window] { window.ShowFileState(); });
   QObject::connect(nb, &Notebook::commandRequested, &window, [&window](int command) { window.RouteCommand(command); });
+}
+
+DialSources NotebookDialSources(Notebook& notebook) {
+  Notebook* nb = &notebook;
+  DialSources sources;
+  sources.contentsRowCard = [nb](int row) { return RowNumber(nb->ContentsRows->RowData(row)); };
+  sources.focusCurrentCard = [nb] { nb->FocusCurrentCard(); };
+  sources.currentCardSelection = [nb] {
+    const CardEdit* edit = nb->CardEdits[nb->State().CurrentSlot];
+    if (edit->isHidden()) return EditSelection{};
+    const QTextCursor cursor = edit->textCursor();
+    return EditSelection{edit->StoredOffset(cursor.selectionStart()), edit->StoredOffset(cursor.selectionEnd())};
+  };
+  return sources;
 }

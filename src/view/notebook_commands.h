@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/start_dialer.h"
+
 class MainWindow;
 class Notebook;
 
@@ -9,3 +11,7 @@ class Notebook;
 // status line's counts and file state follow the notebook, and the start-up's named open
 // reads through the File menu's code.
 void InstallNotebookCommands(MainWindow& window, Notebook& notebook);
+
+// What the Dial command reads of the notebook: the card of a contents row, the focus on the
+// current card, and the selection in it.
+DialSources NotebookDialSources(Notebook& notebook);

@@ -287,6 +287,19 @@ class CardEditingTest : public QObject {
     QVERIFY(!h.state.FileModified);
   }
 
+  void dialReadsTheSelectionAsOffsetsIntoTheCard() {
+    h.SetText(0, 2, "Bob\r\n555 1234");
+    h.Slot(1)->setFocus();
+    QTextCursor cursor = h.Slot(1)->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    h.Slot(1)->setTextCursor(cursor);
+    const EditSelection selection = NotebookDialSources(*h.notebook).currentCardSelection();
+    QCOMPARE(selection.start, 5);
+    QCOMPARE(selection.end, 8);
+    QCOMPARE(std::string(TabNth(h.store, 0, 2)->Text).substr(5, 3), std::string("555"));
+  }
+
   void scrollableCardsGetAScrollBar() {
     QCOMPARE(h.Slot(0)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     h.notebook->SetScrollableCards(true);

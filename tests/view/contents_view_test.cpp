@@ -55,6 +55,10 @@ class ContentsViewTest : public QObject {
     QCOMPARE(Rows()->RowData(2), ContentsRowData(2, 'A', true));
     QCOMPARE(Rows()->RowData(8), ContentsRowData(0, 'C', false));
     QCOMPARE(Rows()->RowData(Rows()->rowCount() - 1), ContentsRowData(6, '[', false));
+    // The Dial command reads the card of a row the same way.
+    const DialSources dial = NotebookDialSources(*h.notebook);
+    QCOMPARE(dial.contentsRowCard(2), 2);
+    QCOMPARE(dial.contentsRowCard(8), 0);
   }
 
   void typingShowsInTheList() {
