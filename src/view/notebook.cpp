@@ -99,7 +99,6 @@ void Notebook::LayoutCardWindows() {
     ClipWindows[slot]->move(place.x() + 24 * geometry_.UnitX - 12, place.y() - 4);
     ClipWindows[slot]->raise();
   }
-  layoutCardsPerPage_ = perPage;
 }
 
 void Notebook::ShowSlotCounts(int slot) {
@@ -110,54 +109,43 @@ void Notebook::ShowSlotCounts(int slot) {
 }
 
 void Notebook::ShowPageCards() {
-  const int visible = VisibleSlots(state_);
-  bool hasCard[kSlotCount] = {};
-  for (int slot = 0; slot < visible; ++slot) hasCard[slot] = SlotCard(slot) != nullptr;
-
-  // A card window that is about to lose its card hands the focus to the nearest one that
-  // keeps one, so that typing never reaches a slot without a card.
   int focused = -1;
   for (int slot = 0; slot < kSlotCount; ++slot)
     if (CardEdits[slot]->hasFocus()) focused = slot;
-  int focusTo = -1;
-  if (focused >= 0 && !hasCard[focused]) {
-    for (int slot = focused - 1; slot >= 0 && focusTo < 0; --slot)
-      if (hasCard[slot]) focusTo = slot;
-    for (int slot = focused + 1; slot < visible && focusTo < 0; ++slot)
-      if (hasCard[slot]) focusTo = slot;
-  }
-
-  for (int slot = 0; slot < visible; ++slot) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    Card* card = SlotCard(slot);
+    if (!card) continue;
     CardEdit* edit = CardEdits[slot];
-    if (Card* card = SlotCard(slot)) {
-      edit->LoadText(std::string_view(card->Text, CardLength(*card)));
-      edit->setEnabled(true);
-      edit->show();
-      UpdateClip(slot);
-      if (slot == state_.CurrentSlot && edit->hasFocus()) ShowSlotCounts(slot);
-    } else if (slot != focusTo) {
-      if (slot == focused) {
-        if (focusTo >= 0) {
-          CardEdits[focusTo]->setEnabled(true);
-          CardEdits[focusTo]->show();
-          CardEdits[focusTo]->setFocus();
-        } else if (state_.ContentsViewShown) {
-          Contents->setFocus();
-        } else {
-          window_->setFocus();
-        }
-      }
-      edit->hide();
-      edit->setEnabled(false);
-      ClipWindows[slot]->hide();
-    }
+    edit->LoadText(std::string_view(card->Text, CardLength(*card)));
+    edit->setEnabled(true);
+    edit->show();
+    UpdateClip(slot);
+    if (slot == state_.CurrentSlot && edit->hasFocus()) ShowSlotCounts(slot);
   }
-  // Slots the pages on show do not use stay out of the way.
-  for (int slot = visible; slot < kSlotCount; ++slot) {
+  // A card window about to lose its card hands the focus on first, so that typing never
+  // reaches a slot without a card.
+  if (focused >= 0 && !SlotCard(focused)) FocusNearestCard(focused);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (SlotCard(slot)) continue;
     CardEdits[slot]->hide();
     CardEdits[slot]->setEnabled(false);
     ClipWindows[slot]->hide();
   }
+}
+
+void Notebook::FocusNearestCard(int slot) {
+  const auto shows = [this](int s) { return SlotCard(s) && !CardEdits[s]->isHidden(); };
+  int target = shows(slot) ? slot : -1;
+  for (int s = slot - 1; s >= 0 && target < 0; --s)
+    if (shows(s)) target = s;
+  for (int s = slot + 1; s < kSlotCount && target < 0; ++s)
+    if (shows(s)) target = s;
+  if (target >= 0)
+    CardEdits[target]->setFocus();
+  else if (state_.ContentsViewShown)
+    Contents->setFocus();
+  else
+    window_->setFocus();
 }
 
 void Notebook::UpdateClip(int slot) {
@@ -618,19 +606,4 @@ void Notebook::ShowStore(int tab, int page) {
   if (state_.ContentsViewShown) FillContentsList();
 }
 
-void Notebook::FocusCurrentCard() {
-  const int slot = state_.CurrentSlot;
-  if (slot < kSlotCount && !CardEdits[slot]->isHidden()) {
-    CardEdits[slot]->setFocus();
-    return;
-  }
-  for (int s = VisibleSlots(state_) - 1; s >= 0; --s)
-    if (!CardEdits[s]->isHidden()) {
-      CardEdits[s]->setFocus();
-      return;
-    }
-  if (state_.ContentsViewShown)
-    Contents->setFocus();
-  else
-    window_->setFocus();
-}
+void Notebook::FocusCurrentCard() { FocusNearestCard(state_.CurrentSlot); }

@@ -115,9 +115,10 @@ class Notebook : public QObject {
   // After the store was replaced or refilled (New, Open, Merge): the pages, both tab strips
   // and the contents list show it again; `tab` and `page` are turned to.
   void ShowStore(int tab, int page);
-  // The focus to the card window of CurrentSlot, or wherever typing cannot reach a slot
-  // without a card.
+  // The focus to the card window of CurrentSlot, else to the nearest one that shows a card,
+  // else to the contents list or the window, where typing reaches no card.
   void FocusCurrentCard();
+  void FocusNearestCard(int slot);
 
  signals:
   // What the status line shows about the focused card and the file.
@@ -142,5 +143,4 @@ class Notebook : public QObject {
   CardStore& store_;
   const Geometry& geometry_;
   PageTurnOutline* outline_ = nullptr;
-  int layoutCardsPerPage_ = 0;
 };
