@@ -105,6 +105,8 @@ bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       state.CurrentSlot = static_cast<std::uint16_t>(slot_);
+      // The card commands act on this card now, not on a row the list kept for a toolbar button.
+      state.ContentsSelection = -1;
       if (Card* card = notebook_.SlotCard(slot_)) {
         emit notebook_.charCountChanged(static_cast<int>(strnlen(card->Text, kMaxCardText)));
         emit notebook_.attachmentCountChanged(card->AttachmentCount());

@@ -121,10 +121,12 @@ class ContentsViewTest : public QObject {
     QCOMPARE(h.Text(7, 4), QString("Hal"));
     QCOMPARE(h.Text(7, 3), QString(""));
     QCOMPARE(List()->SelectedRow(), Rows()->HeaderRow(7) + 3);
-    // Leaving it for a card forgets the row.
-    List()->setFocus();
+    // Going on to a card forgets the row: the card commands act on that card again.
     h.Slot(0)->setFocus();
     QCOMPARE(h.state.ContentsSelection, -1);
+    h.window->ToolbarButtonAt(6)->click();
+    QCOMPARE(TabCount(h.store, 7), 8);
+    QCOMPARE(h.Text(7, 5), QString("Hal"));  // the insert went before card 1, the focused one
   }
 
   void cardCommandsOnAHeaderRowOnlyBeep() {
