@@ -55,10 +55,15 @@ class RecordReader {
   std::size_t start_ = 0;
 };
 
-// Appends field characters up to the first of `stops` (or the end) and returns where it stopped.
-// A CR is followed by an added LF.
-std::size_t AddFieldRun(std::string_view record, std::size_t i, std::string_view stops, std::string& out) {
-  std::size_t stop = std::min(record.find_first_of(stops, i), record.size());
+// The first position from i that holds a, b or c, or the end.
+std::size_t FindStop(std::string_view s, std::size_t i, char a, char b, char c) {
+  while (i < s.size() && s[i] != a && s[i] != b && s[i] != c) ++i;
+  return i;
+}
+
+// Appends field characters up to the first a, b or c (or the end) and returns where it stopped.
+std::size_t AddFieldRun(std::string_view record, std::size_t i, char a, char b, char c, std::string& out) {
+  std::size_t stop = FindStop(record, i, a, b, c);
   out.append(record, i, stop - i);
   return stop;
 }
@@ -71,10 +76,10 @@ void ParseCsvQuoted(std::string_view record, std::string& out) {
   out.clear();
   for (std::size_t i = record.find('"'); i < record.size();) {
     // i is an opening quotation mark.
-    std::size_t j = AddFieldRun(record, i + 1, "\"\r", out);
+    std::size_t j = AddFieldRun(record, i + 1, '"', '\r', '\r', out);
     while (j < record.size() && record[j] == '\r') {
       out += "\r\n";
-      j = AddFieldRun(record, j + 1, "\"\r", out);
+      j = AddFieldRun(record, j + 1, '"', '\r', '\r', out);
     }
     if (j >= record.size()) break;
     if (record[j - 1] != '"') out += "\r\n";
@@ -84,11 +89,9 @@ void ParseCsvQuoted(std::string_view record, std::string& out) {
 
 void ParseCsvDelimited(std::string_view record, char delimiter, std::string& out) {
   out.clear();
-  const char plain[] = {'"', delimiter, '\r', '\0'};
-  const char quoted[] = {'"', '\r', '\0'};
   bool inQuotes = false;
   for (std::size_t i = 0; i < record.size();) {
-    i = AddFieldRun(record, i, inQuotes ? quoted : plain, out);
+    i = AddFieldRun(record, i, '"', '\r', inQuotes ? '\r' : delimiter, out);
     if (i >= record.size()) break;
     char c = record[i];
     if (c == '"')
@@ -123,7 +126,7 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
         if (quoting) out.push_back('"');
         fieldBreak = false;
       }
-      std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+      std::size_t end = FindStop(text, i, '\r', '\n', '\n');
       out.append(text, i, end - i);
       i = end;
     }
@@ -177,6 +180,9 @@ bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings
   bool ok = true;
   for (int tab = 0; tab < kTabCount && ok; ++tab)
     for (Card* card = TabFirst(store, tab); card && ok; card = TabNext(store, tab, card)) {
+      // Every card is a block of its own in memory; asking for one a few places ahead hides
+      // most of the wait for it.
+      if (Card* ahead = TabNth(store, tab, card->Number + 8)) __builtin_prefetch(ahead->Text);
       if (card->Text[0] == '\0') continue;
       cursor.Step(++count);
       FormatCsvRecord(card->Text, delimiter, quoting, record);
