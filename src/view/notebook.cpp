@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDrag>
 #include <QFontDatabase>
 #include <QMimeData>
@@ -282,9 +283,12 @@ void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
     drag->setDragCursor(cursor, Qt::CopyAction);
   }
   drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::CopyAction);
-  const bool droppedOutside = drag->target() == nullptr;
+  const bool droppedHere = drag->target() != nullptr;
   drag->deleteLater();
-  if (!droppedOutside) return;
+  // Dropped anywhere else in this window (a card that is not blank, the source itself, the
+  // binder): nothing happens.
+  const QWidget* under = QApplication::widgetAt(QCursor::pos());
+  if (droppedHere || (under && under->window() == window_->window())) return;
   // Dropped on another program: the text is on the clipboard as well.
   if (sourceEdit && TabNth(store_, tab, number) == card) {
     sourceEdit->selectAll();

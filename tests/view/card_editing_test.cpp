@@ -268,6 +268,19 @@ class CardEditingTest : public QObject {
     QVERIFY(h.Slot(3)->hasFocus());
   }
 
+  void droppedOnTheProgramsOwnWindowNothingHappens() {
+    h.SetText(0, 3, "Carl");
+    h.SetText(0, 4, "Dora");
+    QGuiApplication::clipboard()->setText("before");
+    QCursor::setPos(h.Slot(3)->mapToGlobal(QPoint(10, 10)));  // a card that is not blank
+    QCoreApplication::processEvents();
+    QTimer::singleShot(50, [this] { QTest::mouseRelease(h.Slot(2)->viewport(), Qt::RightButton); });
+    QTest::mousePress(h.Slot(2)->viewport(), Qt::RightButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QCOMPARE(h.Text(0, 4), QString("Dora"));
+    QVERIFY(!h.state.FileModified);
+  }
+
   void blankCardsDoNotDrag() {
     QGuiApplication::clipboard()->setText("before");
     QTest::mousePress(h.Slot(2)->viewport(), Qt::RightButton);
@@ -278,6 +291,8 @@ class CardEditingTest : public QObject {
   void droppedOutsideTheProgramTheTextGoesToTheClipboard() {
     h.SetText(0, 3, "Carl\r\nRome");
     // The desktop's drag ends with the button's release over no window of the program.
+    QCursor::setPos(h.window->geometry().bottomRight() + QPoint(50, 50));
+    QCoreApplication::processEvents();
     QTimer::singleShot(50, [this] { QTest::mouseRelease(h.Slot(2)->viewport(), Qt::RightButton); });
     QTest::mousePress(h.Slot(2)->viewport(), Qt::RightButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Carl\nRome"));
