@@ -13,6 +13,7 @@
 struct MergeState {
   bool lastNameSort = false;     // duplicates compare from their last-name keys on
   std::uint16_t MergeChoice = 0;  // the answer that holds, 0 before the first question
+  bool storeChanged = false;      // some card of the store was added or replaced
 };
 
 // Where a merged card goes: the card that receives it, or none, with `skip` telling a card the

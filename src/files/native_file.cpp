@@ -109,6 +109,13 @@ bool ReadNotes(FileReader& in, Card& card, std::uint32_t size) {
   return true;
 }
 
+// A merge that breaks off keeps the cards it merged so far; the store then differs from every
+// file on disk, so it counts as changed.
+bool MergeFailed(AppState& state, const MergeState& merging) {
+  if (merging.storeChanged) state.FileModified = true;
+  return false;
+}
+
 }  // namespace
 
 bool WriteCardRecord(FileWriter& out, const Card& card) {
@@ -197,6 +204,7 @@ bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
     MergeTarget target = FindMergeTarget(store, incoming.Text, *merge);
     if (target.skip) return ReadAttachments(in, incoming, attachmentCount) && ReadNotes(in, incoming, notesSize);
     if (!target.card) return false;  // the store holds no more cards
+    merge->storeChanged = true;
     card = target.card;
     card->AttachmentBlock.clear();  // a replaced card gives up its own
     card->Notes.reset();
@@ -253,13 +261,13 @@ bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge
       cursor.Step(i);
       if (!(old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store, merge ? &merging : nullptr))) {
         cursor.Done();
-        return false;
+        return MergeFailed(state, merging);
       }
     }
   } catch (const std::bad_alloc&) {
     cursor.Done();
     ShowInternalError(900);
-    return false;
+    return MergeFailed(state, merging);
   }
   cursor.Done();
 

@@ -6,7 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool SaveFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+namespace {
+
+// The file a save goes to: a symbolic link is followed, so that the link stays a link.
+std::string SaveTarget(const std::string& path) {
+  struct stat link {};
+  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string target = real;
+  std::free(real);
+  return target;
+}
+
+}  // namespace
+
+bool SaveFileAtomically(const std::string& linkOrPath, const std::function<bool(std::FILE*)>& write) {
+  const std::string path = SaveTarget(linkOrPath);
   std::string temp = path + ".XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;

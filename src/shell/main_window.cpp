@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 
+#include "files/file_commands.h"
 #include "outside/ctl3d.h"
 #include "platform/messages.h"
 #include "shell/about_box.h"
@@ -206,10 +207,9 @@ void MainWindow::ShowAttachmentCount(int n) { view_->ShowAttachmentCount(n); }
 
 bool MainWindow::ConfirmClose() {
   if (!state_.FileModified) return true;
-  const int answer = ShowMessage(903, MB_YESNOCANCEL | MB_ICONQUESTION, {state_.CurrentFileName});
-  if (answer == IDCANCEL || answer == 0) return false;
   // Yes saves first; a save that fails, or that this program cannot do, keeps the window open.
-  return answer == IDNO || RouteCommand(13);
+  const int answer = ConfirmSaveChanges(state_.CurrentFileName, [this] { return RouteCommand(13); });
+  return answer == IDYES || answer == IDNO;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

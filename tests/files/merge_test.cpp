@@ -230,4 +230,16 @@ TEST_F(MergeFileTest, FullStoreFails) {
   EXPECT_EQ(TabCount(store, 2), 0);
 }
 
+// The cards merged before a failure stay, so the store no longer matches any file on disk.
+TEST_F(MergeFileTest, BrokenOffMergeCountsAsChangeOnlyWhenSomethingCame) {
+  std::string file = FileOf({{0, "Ann"}, {1, "Bob"}});
+  EXPECT_FALSE(MergeFile(file.substr(0, file.size() - 8)));
+  EXPECT_EQ(Texts(0), std::vector<std::string>{"Ann"});
+  EXPECT_TRUE(state.FileModified);
+
+  state.FileModified = false;
+  EXPECT_FALSE(MergeFile(file.substr(0, 100)));
+  EXPECT_FALSE(state.FileModified);
+}
+
 }  // namespace
