@@ -28,6 +28,7 @@
 #include "platform/qt/common_dialogs.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text_utils.h"
+#include "view/search.h"
 
 std::string AttachDialogDirectory;
 
@@ -105,14 +106,6 @@ std::string StoredNotes(const QString& editorText) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   return ToAnsi(text);
-}
-
-int NotesEditorPosition(const std::string& notes, int offset) {
-  offset = std::clamp(offset, 0, static_cast<int>(notes.size()));
-  int position = offset;
-  for (int i = 0; i + 1 < offset; ++i)
-    if (notes[i] == '\r' && notes[i + 1] == '\n') --position;
-  return position;
 }
 
 void LaunchAttachment(QWidget* mainWindow, const Attachment& entry) {
@@ -205,8 +198,9 @@ FNDLGATTACH::FNDLGATTACH(QWidget* owner, Card& card, IntlSettings intl)
 void FNDLGATTACH::SelectNotes(NotesRange range) {
   const std::string notes = card_.Notes.value_or(std::string());
   QTextCursor cursor(notes_->document());
-  cursor.setPosition(NotesEditorPosition(notes, range.start));
-  cursor.setPosition(NotesEditorPosition(notes, range.end), QTextCursor::KeepAnchor);
+  cursor.setPosition(static_cast<int>(EditorPosition(notes, static_cast<std::size_t>(std::max(range.start, 0)))));
+  cursor.setPosition(static_cast<int>(EditorPosition(notes, static_cast<std::size_t>(std::max(range.end, 0)))),
+                     QTextCursor::KeepAnchor);
   notes_->setTextCursor(cursor);
   notes_->ensureCursorVisible();
   notes_->setFocus();

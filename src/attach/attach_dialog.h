@@ -123,5 +123,3 @@ bool OpenAttachments(QWidget* mainWindow, Card& card, const IntlSettings& intl, 
 // The notes of a card as the notes box shows them (one '\n' per line break), and back.
 QString NotesEditorText(const std::string& notes);
 std::string StoredNotes(const QString& editorText);
-// Where a character offset of the stored notes lies in the notes box's text.
-int NotesEditorPosition(const std::string& notes, int offset);

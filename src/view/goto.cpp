@@ -22,9 +22,9 @@ std::optional<TextMatch> FindGoToMatch(const CardStore& store, int currentTab, i
   return std::nullopt;
 }
 
-CardPlace GoToPlace(const Card& card, int cardsPerPage, bool contentsViewShown) {
-  const int tab = card.TabLetter - 'A';
-  const int n = card.Number;
+CardPlace GoToPlace(char tabLetter, int number, int cardsPerPage, bool contentsViewShown) {
+  const int tab = tabLetter - 'A';
+  const int n = number;
   if (contentsViewShown) return {tab, (n - 1) / cardsPerPage + 1, (n - 1) % cardsPerPage};
   const int p = (n - 1) / cardsPerPage;
   return {tab, p % 2 == 0 ? p + 1 : p, (n - 1) % (2 * cardsPerPage)};

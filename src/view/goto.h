@@ -19,11 +19,11 @@ struct TextMatch {
 std::optional<TextMatch> FindGoToMatch(const CardStore& store, int currentTab, int currentPosition,
                                        std::string_view text);
 
-// Where the view must turn to show a card: the page to turn to (the left-hand page of the
+// Where the view must turn to show the card `number` of the tab of `tabLetter`: the page to turn to (the left-hand page of the
 // pair in the two-page view) and the slot of the card on the pages shown.
 struct CardPlace {
   int tab = 0;
   int page = 1;
   int slot = 0;
 };
-CardPlace GoToPlace(const Card& card, int cardsPerPage, bool contentsViewShown);
+CardPlace GoToPlace(char tabLetter, int number, int cardsPerPage, bool contentsViewShown);

@@ -1,5 +1,6 @@
 #include "view/search.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -48,6 +49,14 @@ std::optional<std::size_t> FindText(std::string_view text, std::string_view patt
   std::size_t at = text.find(pattern);
   if (at == std::string_view::npos) return std::nullopt;
   return at;
+}
+
+std::size_t EditorPosition(std::string_view stored, std::size_t offset) {
+  offset = std::min(offset, stored.size());
+  std::size_t position = offset;
+  for (std::size_t i = 0; i + 1 < offset; ++i)
+    if (stored[i] == '\r' && stored[i + 1] == '\n') --position;
+  return position;
 }
 
 std::vector<SearchHit> FindHits(const CardStore& store, std::string_view text, bool caseSensitive,

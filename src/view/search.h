@@ -15,6 +15,10 @@
 // byte, accented letters included, must be equal.
 std::optional<std::size_t> FindText(std::string_view text, std::string_view pattern, bool caseSensitive);
 
+// Where a character offset of stored text (a CR LF line break counts two) lies in an editor
+// that shows every line break as one character.
+std::size_t EditorPosition(std::string_view stored, std::size_t offset);
+
 // One match of a search: the card it lies in (by tab letter and Number, so that it leads to
 // whatever card holds that place later), whether it lies in the notes, and where.
 struct SearchHit {

@@ -66,10 +66,7 @@ TEST(GoToPlace, PagePairAndSlotForThreeCardsPerPage) {
       {6, true, {3, 2, 2}},
   };
   for (const auto& c : cases) {
-    Card card;
-    card.TabLetter = 'D';
-    card.Number = static_cast<std::int16_t>(c.number);
-    CardPlace place = GoToPlace(card, 3, c.contents);
+    CardPlace place = GoToPlace('D', c.number, 3, c.contents);
     EXPECT_EQ(place.tab, c.expected.tab);
     EXPECT_EQ(place.page, c.expected.page) << "card " << c.number << " contents " << c.contents;
     EXPECT_EQ(place.slot, c.expected.slot) << "card " << c.number << " contents " << c.contents;

@@ -36,6 +36,16 @@ TEST(FindText, MatchingRule) {
         << '"' << c.text << "\" / \"" << c.pattern << "\" case " << c.caseSensitive;
 }
 
+TEST(EditorPosition, ALineBreakTakesOneCharacterInTheEditor) {
+  const std::string stored = "ab\r\ncd\r\n\r\nef\ng";
+  EXPECT_EQ(EditorPosition(stored, 0), 0u);
+  EXPECT_EQ(EditorPosition(stored, 2), 2u);
+  EXPECT_EQ(EditorPosition(stored, 4), 3u);   // just after the first break
+  EXPECT_EQ(EditorPosition(stored, 10), 7u);  // "ef" after two more
+  EXPECT_EQ(EditorPosition(stored, 13), 10u); // a lone LF is one character in both
+  EXPECT_EQ(EditorPosition(stored, 99), 11u); // past the end: the end
+}
+
 void AddCard(CardStore& store, int tab, const char* text, std::optional<std::string> notes = std::nullopt) {
   Card* card = TabAppend(store, tab);
   SetCardText(*card, text);
