@@ -31,6 +31,10 @@ struct AppState {
   LogFont CardFont = DefaultCardFont();
   int CardAlignment = AlignLeft;
 
+  // The last texts of Go To and Search (Windows-1252, at most 63 characters), offered again.
+  std::string GoToText;
+  std::string SearchText;
+
   // The header last read or written (the Information dialog shows it).
   CardFileHeader Header;
 

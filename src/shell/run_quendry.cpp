@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 
+#include "attach/attach_commands.h"
 #include "files/file_menu.h"
 #include "files/file_merge_dialog.h"
 #include "outside/ctl3d.h"
@@ -17,6 +18,7 @@
 #include "store/card.h"
 #include "view/notebook.h"
 #include "view/notebook_commands.h"
+#include "view/search_commands.h"
 
 int RunQuendry(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("quendry"));
@@ -59,6 +61,8 @@ int RunQuendry(QApplication& app) {
 
   auto* notebook = new Notebook(window.ClientArea(), state, store, window.Layout());
   InstallNotebookCommands(window, *notebook);
+  InstallSearchCommands(window, *notebook);
+  InstallAttachmentCommands(window, *notebook);
   InstallDialCommand(window, state, store, NotebookDialSources(*notebook));
   ui.askMerge = [&window](const std::string& text) { return AskMergeDialog(&window, text); };
   NewFile(*notebook, NewFileMode::Initial);

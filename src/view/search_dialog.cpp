@@ -8,17 +8,33 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "platform/ansi.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text_utils.h"
+#include "view/contents_view.h"
 
 namespace {
 
 constexpr int kMaxSearchText = 63;
 
 QString FromAnsi(std::string_view ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
+
+// The hit list's rows are drawn as the contents list draws its card rows.
+class HitRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    DrawListRow(*painter, option.rect, index.data(Qt::DisplayRole).toString(), index.data(kRowDataRole).toUInt(),
+                option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus, option.palette,
+                option.font);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return QSize(option.rect.width(), ContentsRowHeight(option.font));
+  }
+};
 
 QPushButton* Button(const QString& text, int id) {
   auto* button = new QPushButton(text);
@@ -28,11 +44,6 @@ QPushButton* Button(const QString& text, int id) {
 }
 
 }  // namespace
-
-std::uint32_t HitRowData(const SearchHit& hit) {
-  return static_cast<std::uint16_t>(hit.Number) | static_cast<std::uint32_t>(static_cast<unsigned char>(hit.TabLetter)) << 16 |
-         static_cast<std::uint32_t>(hit.InNotes ? 1 : 0) << 24;
-}
 
 void HitListModel::SetRows(std::vector<Row> rows) {
   beginResetModel();
@@ -48,7 +59,7 @@ QVariant HitListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = RowAt(index.row());
   if (role == Qt::DisplayRole) return FromAnsi(row.text);
-  if (role == kRowDataRole) return QVariant::fromValue(HitRowData(row.hit));
+  if (role == kRowDataRole) return QVariant::fromValue(ContentsRowData(row.hit.Number, row.hit.TabLetter, row.hit.InNotes));
   return {};
 }
 
@@ -71,6 +82,7 @@ FNDLGSEARCH::FNDLGSEARCH(QWidget* mainWindow, const CardStore& store, std::strin
   SetDlgItemId(count_, IDC_SEARCH_COUNT);
   list_ = new QListView;
   list_->setModel(&model_);
+  list_->setItemDelegate(new HitRowDelegate(list_));
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -26,10 +26,9 @@ enum SearchControl : int {
   IDC_SEARCH_TURNTO = 160,
 };
 
-// A row's data, as the contents list keeps it: the card's Number in the low 16 bits, its tab
-// letter in bits 16..23, and 1 in the top byte when the match lies in the notes.
+// A row's data, as the contents list keeps it (ContentsRowData), the top byte telling
+// whether the match lies in the notes.
 constexpr int kRowDataRole = Qt::UserRole;
-std::uint32_t HitRowData(const SearchHit& hit);
 
 // The rows of the hit list: each row's text is the card's first line when the search ran, and
 // the row keeps its match with it.
