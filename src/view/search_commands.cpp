@@ -16,6 +16,7 @@ void TurnToCard(Notebook& notebook, char tabLetter, int number) {
   const CardPlace place = GoToPlace(tabLetter, number, state.settings.CardsPerPage, state.ContentsViewShown);
   notebook.TurnTo(place.tab, place.page);
   state.CurrentSlot = static_cast<std::uint16_t>(place.slot);
+  notebook.Window()->window()->activateWindow();  // from the Search dialog, too
   notebook.FocusCurrentCard();
   notebook.SelectContentsRow();
 }

@@ -39,10 +39,7 @@ struct Program {
     InstallAttachmentCommands(*window, *notebook);
     window->show();
   }
-  ~Program() {
-    delete notebook;
-    delete window;
-  }
+  ~Program() { delete window; }  // the notebook with it
   Card* Add(int tab, const char* text, const char* notes = nullptr) {
     Card* card = TabAppend(store, tab);
     SetCardText(*card, text);
@@ -112,13 +109,17 @@ class SearchCommandsTest : public QObject {
     const int row = p.notebook->ContentsRows->RowOfCard(1, 1);
     QCOMPARE(p.notebook->ContentsRows->RowText(row), QString("Bert (0)"));  // the list was refilled
 
+    // A click on the paper clip opens the same dialog; Ok without a change still counts.
     p.state.FileModified = false;
-    SetDialogAnswerer([](QDialog& d) {
+    QString notesShown;
+    SetDialogAnswerer([&notesShown](QDialog& d) {
+      notesShown = GetDlgItemText(&d, IDC_ATTACH_NOTES);
       DlgItemAs<QPushButton>(&d, IDC_ATTACH_OK)->click();
       return d.result();
     });
-    p.window->RouteCommand(27);
-    QVERIFY(p.state.FileModified);  // Ok without a change still counts
+    QTest::mouseClick(p.notebook->ClipWindows[0], Qt::LeftButton);
+    QCOMPARE(notesShown, QString("likes tea"));
+    QVERIFY(p.state.FileModified);
   }
 
   void searchStaysOpenOnceAndANotesHitOpensTheAttachments() {
