@@ -12,7 +12,9 @@ namespace {
 
 void BM_PlainScan(benchmark::State& state) {
   const CardStore& store = FullNotebook();
-  for (auto _ : state) benchmark::DoNotOptimize(PlainScan(store, kPattern));
+  std::string pattern = kPattern;
+  benchmark::DoNotOptimize(pattern);  // as unknown to the compiler as the user's text is
+  for (auto _ : state) benchmark::DoNotOptimize(PlainScan(store, pattern));
 }
 BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
 
