@@ -58,6 +58,9 @@ void InstallSearchCommands(MainWindow& window, Notebook& notebook) {
     FNDLGSEARCH* dialog = OpenSearchDialog(main, nb->Store(), nb->State().SearchText);
     *searchDialog = dialog;
     QObject::connect(dialog, &FNDLGSEARCH::turnTo, main, [main, nb](const SearchHit& hit, int length) {
+      // The list is not refreshed as cards change: a row whose place has no card any more
+      // leads nowhere, rather than to a page past the end of its tab.
+      if (!TabNth(nb->Store(), hit.TabLetter - 'A', hit.Number)) return;
       TurnToCard(*nb, hit.TabLetter, hit.Number);
       if (hit.InNotes) {
         const NotesRange range{static_cast<int>(hit.Offset), static_cast<int>(hit.Offset) + length};

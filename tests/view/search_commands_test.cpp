@@ -168,6 +168,17 @@ class SearchCommandsTest : public QObject {
     DlgItemAs<QPushButton>(search, IDC_SEARCH_TURNTO)->click();
     QCOMPARE(int(p.state.CurrentTab), 1);
     QCOMPARE(p.SelectedInCurrentCard(), QString("Smith"));
+
+    // The list stays as it was when cards change: a row leads to whatever card holds its place.
+    SetCardText(*TabInsertFront(p.store, 1), "Ben");
+    p.notebook->TurnTo(0, 1);
+    DlgItemAs<QPushButton>(search, IDC_SEARCH_TURNTO)->click();
+    QCOMPARE(int(p.state.CurrentTab), 1);
+    QCOMPARE(p.notebook->CardEdits[p.state.CurrentSlot]->toPlainText(), QString("Ben"));
+    ClearAllTabs(p.store);
+    p.notebook->TurnTo(0, 1);
+    DlgItemAs<QPushButton>(search, IDC_SEARCH_TURNTO)->click();
+    QCOMPARE(int(p.state.CurrentTab), 0);  // no card there any more: nothing happens
   }
 };
 
