@@ -93,11 +93,16 @@ std::string Profile::GetString(std::string_view section, std::string_view key, s
 }
 
 void Profile::Set(std::string_view section, std::string_view key, std::string_view value) {
-  std::string entry = std::string(key) + "=" + std::string(value);
+  std::string entry(key);
+  entry += '=';
+  entry += value;
   std::size_t body = FindSection(lines_, section);
   if (body > lines_.size()) {
     if (!lines_.empty() && !lines_.back().empty()) lines_.emplace_back();
-    lines_.push_back("[" + std::string(section) + "]");
+    std::string header = "[";
+    header += section;
+    header += ']';
+    lines_.push_back(header);
     lines_.push_back(entry);
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "files/file_bytes.h"
 #include "recording_ui.h"
 #include "shell/app_state.h"
 #include "store/card.h"
@@ -16,46 +17,15 @@
 
 namespace {
 
-// Bytes from hex pairs, e.g. Hex("51 57 5C 00").
-std::string Hex(const char* text) {
-  std::string bytes;
-  for (const char* p = text; *p;) {
-    if (*p == ' ') {
-      ++p;
-      continue;
-    }
-    bytes.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
-    p += 2;
-  }
-  return bytes;
-}
-
-std::string Zeros(std::size_t n) { return std::string(n, '\0'); }
-
-std::string FileBytes(std::FILE* file) {
-  std::string bytes;
-  std::rewind(file);
-  char block[4096];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-  return bytes;
-}
-
 std::string Write(const CardStore& store, AppState& state) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_TRUE(WriteCardFile(file, store, state));
-  std::string bytes = FileBytes(file);
-  std::fclose(file);
-  return bytes;
+  TempFile file;
+  EXPECT_TRUE(WriteCardFile(file.file, store, state));
+  return file.Bytes();
 }
 
 bool Read(const std::string& bytes, CardStore& store, AppState& state) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  bool ok = ReadCardFile(file, store, state);
-  std::fclose(file);
-  return ok;
+  TempFile file(bytes);
+  return ReadCardFile(file.file, store, state);
 }
 
 // The header the default look writes, from offset 24 on (after the save time).
