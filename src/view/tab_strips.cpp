@@ -48,6 +48,15 @@ void DrawRaisedLabel(QPainter& painter, const QRect& box, const QString& text, c
   painter.drawText(box.translated(-1, -1), Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
+// A left click on another tab than the current one turns to it.
+template <typename TabAtPoint>
+bool PressTab(QMouseEvent* mouse, Notebook& notebook, TabAtPoint tabAt) {
+  if (mouse->button() != Qt::LeftButton) return false;
+  int tab = tabAt(mouse->position().toPoint());
+  if (tab >= 0 && tab != notebook.State().CurrentTab) notebook.TabClicked(tab);
+  return true;
+}
+
 }  // namespace
 
 QString TabLabel(int tab) { return QString(QLatin1Char(TabLabelOf(tab))); }
@@ -91,13 +100,8 @@ bool LeftTabWindow::LTABWNDPROC(QEvent* event) {
       setCursor(overTabs ? Qt::PointingHandCursor : Qt::ArrowCursor);
       return true;
     }
-    case QEvent::MouseButtonPress: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return false;
-      int tab = TabAt(mouse->position().toPoint());
-      if (tab >= 0) notebook_.TabClicked(tab);
-      return true;
-    }
+    case QEvent::MouseButtonPress:
+      return PressTab(static_cast<QMouseEvent*>(event), notebook_, [this](QPoint p) { return TabAt(p); });
     default:
       return false;
   }
@@ -166,13 +170,8 @@ bool RightTabWindow::RTABWNDPROC(QEvent* event) {
       setCursor(overTabs ? Qt::PointingHandCursor : Qt::ArrowCursor);
       return true;
     }
-    case QEvent::MouseButtonPress: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return false;
-      int tab = TabAt(mouse->position().toPoint());
-      if (tab >= 0 && tab != notebook_.State().CurrentTab) notebook_.TabClicked(tab);
-      return true;
-    }
+    case QEvent::MouseButtonPress:
+      return PressTab(static_cast<QMouseEvent*>(event), notebook_, [this](QPoint p) { return TabAt(p); });
     default:
       return false;
   }
