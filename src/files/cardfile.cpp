@@ -135,7 +135,7 @@ bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& set
       index.push_back('\0');
       index += line.substr(0, kIndexLength);
       index.append(kEntrySize - 11 - std::min(line.size(), kIndexLength), '\0');
-      offset += 4 + static_cast<std::uint32_t>(std::strlen(card->Text));
+      offset += 4 + static_cast<std::uint32_t>(card->Text.size());
     }
   bool ok = std::fwrite(index.data(), 1, index.size(), file) == index.size();
 
@@ -145,10 +145,10 @@ bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& set
       if (card->Text[0] == '\0') continue;
       cursor.Step(++handled);
       std::string block;
-      std::uint16_t length = static_cast<std::uint16_t>(std::strlen(card->Text));
+      std::uint16_t length = static_cast<std::uint16_t>(card->Text.size());
       PutWord(block, 0);
       PutWord(block, length);
-      block.append(card->Text, length);
+      block.append(card->Text.data(), length);
       ok = std::fwrite(block.data(), 1, block.size(), file) == block.size();
     }
   ok = ok && std::fflush(file) == 0;

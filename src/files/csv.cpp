@@ -160,7 +160,7 @@ bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
       ShowMessage(938, MB_ICONEXCLAMATION);
       break;
     }
-    std::memcpy(card->Text, text.data(), text.size());  // a new card is zero-filled
+    SetCardText(*card, text);
     ++taken;
     ++created;
     if (taken % 100 == 0) ShowStatus(925, {created});
@@ -182,7 +182,7 @@ bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings
     for (Card* card = TabFirst(store, tab); card && ok; card = TabNext(store, tab, card)) {
       // Every card is a block of its own in memory; asking for one a few places ahead hides
       // most of the wait for it.
-      if (Card* ahead = TabNth(store, tab, card->Number + 8)) __builtin_prefetch(ahead->Text);
+      if (Card* ahead = TabNth(store, tab, card->Number + 8)) __builtin_prefetch(ahead->Text.data());
       if (card->Text[0] == '\0') continue;
       cursor.Step(++count);
       FormatCsvRecord(card->Text, delimiter, quoting, record);

@@ -71,9 +71,7 @@ bool RefuseNoCard(const CardStore& store, int tab) {
 
 // The text of a record, up to its NUL and at most kMaxCardText characters; the card is blank.
 void CopyRecordText(Card& card, const unsigned char* text, std::size_t size) {
-  std::size_t length = strnlen(reinterpret_cast<const char*>(text), std::min<std::size_t>(size, kMaxCardText));
-  std::memcpy(card.Text, text, length);
-  card.Text[length] = '\0';
+  SetCardText(card, std::string_view(reinterpret_cast<const char*>(text), size));
 }
 
 bool ReadAttachments(FileReader& in, Card& card, std::uint16_t count) {
@@ -119,7 +117,7 @@ bool MergeFailed(AppState& state, const MergeState& merging) {
 }  // namespace
 
 bool WriteCardRecord(FileWriter& out, const Card& card) {
-  std::size_t textLength = strnlen(card.Text, kMaxCardText);
+  std::size_t textLength = card.Text.size();
   if (card.AttachmentBlock.size() > UINT16_MAX || (card.Notes && card.Notes->size() >= UINT32_MAX)) return false;
 
   unsigned char record[kRecordFixedSize];
@@ -134,7 +132,7 @@ bool WriteCardRecord(FileWriter& out, const Card& card) {
   PutLE32(record + 19, card.Reserved19);
   PutLE32(record + 23, card.Reserved23);
   out.Put(record, sizeof record);
-  out.Put(card.Text, textLength);
+  out.Put(card.Text.data(), textLength);
   out.PutByte(0);
 
   for (const Attachment& entry : card.AttachmentBlock) {

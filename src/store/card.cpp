@@ -174,10 +174,9 @@ void FillNewFile(CardStore& store, int initialAllocation) {
     for (int i = 0; i < initialAllocation; ++i) TabAppend(store, tab);
 }
 
-std::string CardText(const Card& card) { return std::string(card.Text, strnlen(card.Text, kMaxCardText)); }
+const std::string& CardText(const Card& card) { return card.Text; }
 
 void SetCardText(Card& card, std::string_view text) {
-  std::size_t n = std::min<std::size_t>(text.size(), kMaxCardText);
-  std::memcpy(card.Text, text.data(), n);
-  std::memset(card.Text + n, 0, sizeof card.Text - n);
+  text = text.substr(0, std::min<std::size_t>(text.find('\0'), kMaxCardText));
+  card.Text.assign(text.data(), text.size());
 }

@@ -36,7 +36,10 @@ struct Card {
   std::optional<std::string> Notes;         // no NUL inside; none when the card has no notes
   std::uint32_t Reserved19 = 0;
   std::uint32_t Reserved23 = 0;
-  char Text[kMaxCardText + 1] = {};  // NUL-terminated, lines separated by CR LF
+  // At most kMaxCardText characters and no NUL inside (c_str() gives the NUL-terminated form);
+  // lines separated by CR LF. Held by size so that a file of many short cards stays small.
+  // Set it through SetCardText, which keeps those rules.
+  std::string Text;
 
   std::uint16_t AttachmentCount() const { return static_cast<std::uint16_t>(AttachmentBlock.size()); }
 };
@@ -91,6 +94,6 @@ bool CardIsBlank(const Card& card);
 // Empties the store and gives every tab `initialAllocation` blank cards, tab 0 first.
 void FillNewFile(CardStore& store, int initialAllocation);
 
-// The card's text as a string (up to its NUL); and setting it, cut to kMaxCardText.
-std::string CardText(const Card& card);
+// The card's text; and setting it, cut at a NUL and to kMaxCardText characters.
+const std::string& CardText(const Card& card);
 void SetCardText(Card& card, std::string_view text);

@@ -37,7 +37,7 @@ Card* DuplicateCard(CardStore& store, AppState& state, CardTarget target) {
   }
   Card* copy = TabInsertAfter(store, target.tab, target.position);
   if (!copy) return nullptr;
-  std::memcpy(copy->Text, source->Text, sizeof copy->Text);
+  copy->Text = source->Text;
   if (state.settings.DuplicateAttachments) {
     copy->Reserved5 = source->Reserved5;
     copy->Reserved7 = source->Reserved7;
@@ -73,7 +73,7 @@ void MoveCardContents(Card& source, Card& target, int tab, int position) {
   target.Reserved23 = source.Reserved23;
   target.AttachmentBlock = std::move(source.AttachmentBlock);
   target.Notes = std::move(source.Notes);
-  std::memcpy(target.Text, source.Text, sizeof target.Text);
+  target.Text = std::move(source.Text);
   target.Number = static_cast<std::int16_t>(position);
   target.TabLetter = TabLetterOf(tab);
 

@@ -64,10 +64,7 @@ class MinimumTree {
 }  // namespace
 
 void SwapCardContents(Card& a, Card& b) {
-  char text[kMaxCardText + 1];
-  std::memcpy(text, a.Text, sizeof text);
-  std::memcpy(a.Text, b.Text, sizeof text);
-  std::memcpy(b.Text, text, sizeof text);
+  std::swap(a.Text, b.Text);
   std::swap(a.AttachmentBlock, b.AttachmentBlock);
   std::swap(a.Notes, b.Notes);
 }

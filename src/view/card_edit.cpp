@@ -108,7 +108,7 @@ bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
       // The card commands act on this card now, not on a row the list kept for a toolbar button.
       state.ContentsSelection = -1;
       if (Card* card = notebook_.SlotCard(slot_)) {
-        emit notebook_.charCountChanged(static_cast<int>(strnlen(card->Text, kMaxCardText)));
+        emit notebook_.charCountChanged(static_cast<int>(card->Text.size()));
         emit notebook_.attachmentCountChanged(card->AttachmentCount());
       }
       update();

@@ -25,7 +25,7 @@ namespace {
 
 QColor ColorOf(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
-int CardLength(const Card& card) { return static_cast<int>(strnlen(card.Text, kMaxCardText)); }
+int CardLength(const Card& card) { return static_cast<int>(card.Text.size()); }
 
 // The wait cursor for the length of a scope.
 struct WaitCursor {
@@ -117,7 +117,7 @@ void Notebook::ShowPageCards() {
     Card* card = SlotCard(slot);
     if (!card) continue;
     CardEdit* edit = CardEdits[slot];
-    edit->LoadText(std::string_view(card->Text, CardLength(*card)));
+    edit->LoadText(std::string_view(card->Text));
     edit->setEnabled(true);
     edit->show();
     UpdateClip(slot);
@@ -160,7 +160,7 @@ void Notebook::OnCardEditNotify(int slot) {
   Card* card = SlotCard(slot);
   if (!card) return;
   std::string text = CardEdits[slot]->CardText();
-  if (text == std::string_view(card->Text, CardLength(*card))) return;
+  if (text == std::string_view(card->Text)) return;
   if (!state_.FileModified) SetModified();
   int position = SlotPosition(state_, slot);
   SetCardText(*card, text);
@@ -268,7 +268,7 @@ void Notebook::DragCard(int slot) {
 void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
   const Card* card = TabNth(store_, tab, number);
   QWidget* source = sourceEdit ? static_cast<QWidget*>(sourceEdit) : static_cast<QWidget*>(Contents);
-  QString text = EditorTextOf(std::string_view(card->Text, CardLength(*card)));
+  QString text = EditorTextOf(std::string_view(card->Text));
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 
   auto* data = new QMimeData;

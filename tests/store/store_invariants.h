@@ -22,7 +22,8 @@ inline ::testing::AssertionResult StoreInvariantsHold(const CardStore& store) {
       if (card != TabNth(store, tab, position) || card->Number != position || TabIndexOf(store, tab, card) != position)
         return ::testing::AssertionFailure() << "tab " << tab << ": card at " << position << " numbered " << card->Number;
       if (card->TabLetter != 'A' + tab) return ::testing::AssertionFailure() << "tab " << tab << ": letter";
-      if (!std::memchr(card->Text, 0, sizeof card->Text)) return ::testing::AssertionFailure() << "text without NUL";
+      if (card->Text.size() > kMaxCardText || card->Text.find('\0') != std::string::npos)
+        return ::testing::AssertionFailure() << "text too long or with a NUL inside";
     }
     if (position != count) return ::testing::AssertionFailure() << "tab " << tab << ": walk found " << position;
     if (count > 0 && previous != TabLast(store, tab)) return ::testing::AssertionFailure() << "tab " << tab << ": last";

@@ -102,16 +102,16 @@ class CardEditingTest : public QObject {
     h.SetText(0, 1, full.c_str());
     h.Slot(0)->moveCursor(QTextCursor::End);
     QTest::keyClick(h.Slot(0), Qt::Key_Return);  // CR LF: 1024
-    QCOMPARE(std::strlen(TabNth(h.store, 0, 1)->Text), size_t(1024));
+    QCOMPARE(TabNth(h.store, 0, 1)->Text.size(), size_t(1024));
     QTest::keyClick(h.Slot(0), Qt::Key_Y);  // no room
-    QCOMPARE(std::strlen(TabNth(h.store, 0, 1)->Text), size_t(1024));
+    QCOMPARE(TabNth(h.store, 0, 1)->Text.size(), size_t(1024));
     // Pasting fills what room there is.
     h.SetText(0, 1, std::string(1020, 'x').c_str());
     h.Slot(0)->moveCursor(QTextCursor::End);
     QGuiApplication::clipboard()->setText("abc\ndef");
     h.Slot(0)->paste();
-    QCOMPARE(QByteArray(TabNth(h.store, 0, 1)->Text).right(4), QByteArray("xabc"));  // no room for CR LF
-    QCOMPARE(std::strlen(TabNth(h.store, 0, 1)->Text), size_t(1023));
+    QCOMPARE(QByteArray(TabNth(h.store, 0, 1)->Text.c_str()).right(4), QByteArray("xabc"));  // no room for CR LF
+    QCOMPARE(TabNth(h.store, 0, 1)->Text.size(), size_t(1023));
   }
 
   void tabMovesBetweenShownCardsAndNeverEntersOne() {

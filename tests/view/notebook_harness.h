@@ -75,7 +75,7 @@ struct NotebookHarness {
   bool Run(int command) { return window->RouteCommand(command); }
   QString Text(int tab, int position) const {
     const Card* card = TabNth(store, tab, position);
-    return card ? QString::fromLatin1(card->Text) : QStringLiteral("<none>");
+    return card ? QString::fromLatin1(card->Text.c_str()) : QStringLiteral("<none>");
   }
   void SetText(int tab, int position, const char* text) {
     SetCardText(*TabNth(store, tab, position), text);
