@@ -139,6 +139,7 @@ bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
   RecordReader reader(file);
   char delimiter = CsvDelimiter(settings.CsvImportDelimiter);
   int taken = 0, created = 0, shortened = 0;
+  bool whole = true;
   std::string_view record;
   std::string text;
   while (reader.Next(record)) {
@@ -158,6 +159,7 @@ bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
     Card* card = TabAppend(store, TabOfImportedText(text));
     if (!card) {
       ShowMessage(938, MB_ICONEXCLAMATION);
+      whole = false;
       break;
     }
     SetCardText(*card, text);
@@ -168,7 +170,7 @@ bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
   if (reader.Failed()) return false;
   ShowStatus(925, {created});
   if (shortened > 0) ShowMessage(924, MB_ICONEXCLAMATION, {shortened});
-  return true;
+  return whole;
 }
 
 bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings) {

@@ -29,7 +29,9 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
 // Reads a file from its start into the emptied store, one card per record, filed by the
 // record's first letter. A text longer than a card holds keeps its first 1024 characters and
 // is counted in message 924 at the end. Shows 925 (also every 100 records). When no more cards
-// can be had, shows 938 and keeps what was read. False only when the file cannot be read.
+// can be had, shows 938, keeps what was read and returns false: the file was not read whole,
+// and taking it as read would let a Save drop the records left out. False also when the file
+// cannot be read.
 bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings);
 
 // Writes every card with text; shows 926.

@@ -214,9 +214,10 @@ TEST_F(CsvTest, LongRecordsAreShortenedAndTheRestIsRead) {
                           "2 comma-delimited record(s) did not fit on a card and have been shortened to 1024 characters"});
 }
 
-TEST_F(CsvTest, NoRoomForMoreCardsKeepsWhatWasRead) {
+// The cards made stay, but the file was not read whole.
+TEST_F(CsvTest, NoRoomForMoreCardsKeepsWhatWasReadAndFails) {
   for (int i = 0; i < kMaxCardsInTab - 1; ++i) TabAppend(store, 0);
-  ASSERT_TRUE(Import("\"a1\"\r\n\"b\"\r\n\"a2\"\r\n\"c\""));
+  EXPECT_FALSE(Import("\"a1\"\r\n\"b\"\r\n\"a2\"\r\n\"c\""));
   EXPECT_EQ(CardText(*TabNth(store, 0, kMaxCardsInTab)), "a1\r\n");
   EXPECT_EQ(Texts(1), std::vector<std::string>{"b\r\n"});
   EXPECT_EQ(TabCount(store, 2), 0);

@@ -217,6 +217,20 @@ TEST_F(FileCommands, PartlyReadFileGivesUpItsNameSoSaveCannotOverwriteIt) {
   EXPECT_EQ(Read(Path("CARDS.QDR")), whole.substr(0, whole.size() / 2));
 }
 
+// A comma-delimited file with more records than a tab holds is read only in part, however
+// its reader reports the shortfall.
+TEST_F(FileCommands, CommaDelimitedFileTooLargeForTheStoreGivesUpItsName) {
+  std::string records;
+  for (int i = 0; i <= kMaxCardsInTab; ++i) records += "\"a\"\r\n";
+  Write(Path("BIG.CSV"), records);
+
+  EXPECT_EQ(ReadNamedFile(Path("BIG.CSV"), OpenMode::Dialog, false, store, state), ReadResult::Failed);
+  EXPECT_EQ(TabCount(store, 0), kMaxCardsInTab);
+  EXPECT_EQ(ui.boxes, (std::vector<std::string>{"No memory to read the rest of comma-delimited file",
+                                                "Error reading file '" + Path("BIG.CSV") + "'"}));
+  EXPECT_EQ(state.CurrentFileName, kUntitledName);
+}
+
 TEST_F(FileCommands, MergeKeepsNameAndMarksModified) {
   Type(2, 1, "Carl");
   ASSERT_TRUE(SaveAs(Path("B.QDR")));
