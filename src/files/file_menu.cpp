@@ -47,6 +47,8 @@ FileDialogRequest SaveRequest() {
                      {"Comma Delimited (*.CSV)", "*.csv"},
                      {"Text File (*.TXT)", "*.txt"}};
   request.directory = QFile::decodeName(FileDialogDirectory().c_str());
+  // A name without an extension is saved with ".QDR"; the chooser must ask about that file.
+  request.defaultSuffix = QStringLiteral("QDR");
   return request;
 }
 

@@ -37,6 +37,7 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* owner, const FileDialogRe
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(request.defaultSuffix);
   QStringList filters;
   for (const auto& [description, pattern] : request.filters) filters << FilterEntry(description, pattern);
   dialog.setNameFilters(filters);

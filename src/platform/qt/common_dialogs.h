@@ -22,6 +22,9 @@ struct FileDialogRequest {
   std::vector<std::pair<QString, QString>> filters;
   QString directory;
   bool readOnlyBox = false;  // open: offer a "Read only" check box
+  // Save: added to a name typed without an extension, before the chooser asks about replacing
+  // a file, so that the question is about the file that will be written.
+  QString defaultSuffix;
 };
 
 struct FileDialogAnswer {

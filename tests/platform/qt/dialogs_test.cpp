@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
@@ -133,7 +134,7 @@ class DialogsTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    FileDialogRequest request{"File Merge", {{"Quendry (*.QDR)", "*.qdr"}}, dir.path(), true};
+    FileDialogRequest request{"File Merge", {{"Quendry (*.QDR)", "*.qdr"}}, dir.path(), true, {}};
     QString filters;
     SetDialogAnswerer([&](QDialog& d) {
       auto& chooser = static_cast<QFileDialog&>(d);
@@ -156,6 +157,23 @@ class DialogsTest : public QObject {
     QVERIFY(!GetSaveFileName(nullptr, request).has_value());
   }
 
+  // A name typed without an extension gets the suffix before the chooser checks for a file to
+  // replace, so an existing NOTES.QDR is asked about when the user types NOTES.
+  void saveChooserAddsTheSuffixBeforeItsReplaceCheck() {
+    QTemporaryDir dir;
+    FileDialogRequest request{"Save", {{"Quendry (*.QDR)", "*.qdr"}}, dir.path(), false, "QDR"};
+    QStringList chosen;
+    SetDialogAnswerer([&](QDialog& d) {
+      auto& chooser = static_cast<QFileDialog&>(d);
+      chooser.selectFile("NOTES");
+      chosen = chooser.selectedFiles();
+      d.reject();
+      return d.result();
+    });
+    QVERIFY(!GetSaveFileName(nullptr, request).has_value());
+    QCOMPARE(chosen, QStringList{QDir(dir.path()).filePath("NOTES.QDR")});
+  }
+
   void scriptedChooserAnswers() {
     CommonDialogAnswers answers;
     answers.colors.push_back(QColor(1, 2, 3));
@@ -163,7 +181,7 @@ class DialogsTest : public QObject {
     CommonDialogAnswers* previous = SetCommonDialogAnswers(&answers);
     QCOMPARE(ChooseColor(nullptr, Qt::white), std::optional<QColor>(QColor(1, 2, 3)));
     QVERIFY(!ChooseColor(nullptr, Qt::white).has_value());  // queue empty: cancelled
-    QCOMPARE(GetOpenFileName(nullptr, {"Open", {}, "/tmp", false})->path, QString("/tmp/A.CSV"));
+    QCOMPARE(GetOpenFileName(nullptr, {"Open", {}, "/tmp", false, {}})->path, QString("/tmp/A.CSV"));
     QCOMPARE(answers.fileRequests.size(), std::size_t(1));
     QVERIFY(!ChooseFont(nullptr, {}, true).has_value());
     SetCommonDialogAnswers(previous);
