@@ -37,13 +37,6 @@ QString FitText(const QString& text, int room) {
   return fitted;
 }
 
-}  // namespace
-
-QByteArray CardDragData(int tab, int number) {
-  return QByteArray::number(QCoreApplication::applicationPid()) + ' ' + QByteArray::number(tab) + ' ' +
-         QByteArray::number(number);
-}
-
 bool IsAcceleratorKey(const QWidget* widget, const QKeyEvent* key) {
   const QWidget* window = widget->window();
   QKeySequence pressed(key->keyCombination());
@@ -59,6 +52,19 @@ bool IsAcceleratorKey(const QWidget* widget, const QKeyEvent* key) {
   for (const QAction* action : window->findChildren<QAction*>())
     if (matches(action)) return true;
   return false;
+}
+
+}  // namespace
+
+QByteArray CardDragData(int tab, int number) {
+  return QByteArray::number(QCoreApplication::applicationPid()) + ' ' + QByteArray::number(tab) + ' ' +
+         QByteArray::number(number);
+}
+
+bool DeferToAccelerators(const QWidget* widget, QEvent* event) {
+  if (!IsAcceleratorKey(widget, static_cast<QKeyEvent*>(event))) return false;
+  event->ignore();
+  return true;
 }
 
 CardEdit::CardEdit(Notebook& notebook, int slot, QWidget* parent)
@@ -120,11 +126,7 @@ bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
       return false;
     case QEvent::ShortcutOverride:
       // The program's accelerators come first, as they did before any control saw a key.
-      if (IsAcceleratorKey(this, static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
-      }
-      return false;
+      return DeferToAccelerators(this, event);
     case QEvent::KeyPress:
       return OnKey(static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: {

@@ -53,6 +53,7 @@ class CardEdit : public QPlainTextEdit {
   bool loading_ = false;
 };
 
-// True when `key` is one of the main window's accelerators, which come before the keys a
-// text control would otherwise take for itself.
-bool IsAcceleratorKey(const QWidget* widget, const QKeyEvent* key);
+// For a ShortcutOverride `event`: when its key is one of the main window's accelerators, which
+// come before the keys a text control would otherwise take for itself, the event is ignored so
+// the accelerator runs, and true is returned.
+bool DeferToAccelerators(const QWidget* widget, QEvent* event);

@@ -261,11 +261,7 @@ bool ContentsList::LBOXSUBWNDPROC(QEvent* event) {
       ClearSelectionQuietly();
       return false;
     case QEvent::ShortcutOverride:
-      if (IsAcceleratorKey(this, static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
-      }
-      return false;
+      return DeferToAccelerators(this, event);
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
