@@ -91,6 +91,8 @@ std::string CardEdit::CardText() const { return CardTextOf(document()->toRawText
 
 int CardEdit::StoredLength() const { return ::StoredLength(document()->toRawText()); }
 
+int CardEdit::Room() const { return kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText())); }
+
 int CardEdit::StoredOffset(int position) const { return ::StoredLength(document()->toRawText().left(position)); }
 
 bool CardEdit::event(QEvent* event) {
@@ -134,8 +136,7 @@ bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
       if (input->commitString().isEmpty()) return false;
       if (RefusesTyping()) return true;
       QString text = StorableText(input->commitString());
-      int room = kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText()));
-      QString fitted = FitText(text, room);
+      QString fitted = FitText(text, Room());
       if (fitted != input->commitString()) {
         if (fitted.size() < text.size()) QApplication::beep();
         QInputMethodEvent filtered(input->preeditString(), input->attributes());
@@ -166,8 +167,7 @@ bool CardEdit::OnKey(QKeyEvent* key) {
   if (key->key() == Qt::Key_Backspace) return false;
 
   QString text = IsEnter(key) ? QStringLiteral("\n") : StorableText(key->text());
-  int room = kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText()));
-  if (::StoredLength(text) > room) {
+  if (::StoredLength(text) > Room()) {
     QApplication::beep();
     return true;
   }
@@ -194,8 +194,7 @@ bool CardEdit::RefusesTyping() {
 void CardEdit::insertFromMimeData(const QMimeData* source) {
   if (IsCardDrag(source, nullptr, nullptr) || !source->hasText()) return;
   QString text = StorableText(source->text());
-  int room = kMaxCardText - (StoredLength() - ::StoredLength(textCursor().selectedText()));
-  QString fitted = FitText(text, room);
+  QString fitted = FitText(text, Room());
   if (fitted.size() < text.size()) QApplication::beep();
   textCursor().insertText(fitted);
   ensureCursorVisible();

@@ -44,6 +44,8 @@ class CardEdit : public QPlainTextEdit {
   bool EDITSUBWNDPROC(QEvent* event);
   bool OnKey(QKeyEvent* key);
   bool RefusesTyping();
+  // Bytes the card has room for in place of the selection.
+  int Room() const;
   bool IsCardDrag(const QMimeData* data, int* tab, int* number) const;
   // Paints the border, or the focus frame while the window has the focus.
   void DrawFocusFrame();
