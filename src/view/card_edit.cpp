@@ -214,28 +214,25 @@ bool CardEdit::IsCardDrag(const QMimeData* data, int* tab, int* number) const {
   return true;
 }
 
-void CardEdit::dragEnterEvent(QDragEnterEvent* event) {
+bool CardEdit::CardDragOver(QDragMoveEvent* event) {
   int tab = 0;
   int number = 0;
-  if (!IsCardDrag(event->mimeData(), &tab, &number)) return QPlainTextEdit::dragEnterEvent(event);
+  if (!IsCardDrag(event->mimeData(), &tab, &number)) return false;
   if (notebook_.IsDropTarget(tab, number, slot_)) {
     event->setDropAction(Qt::MoveAction);
     event->accept();
   } else {
     event->ignore();
   }
+  return true;
+}
+
+void CardEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (!CardDragOver(event)) QPlainTextEdit::dragEnterEvent(event);
 }
 
 void CardEdit::dragMoveEvent(QDragMoveEvent* event) {
-  int tab = 0;
-  int number = 0;
-  if (!IsCardDrag(event->mimeData(), &tab, &number)) return QPlainTextEdit::dragMoveEvent(event);
-  if (notebook_.IsDropTarget(tab, number, slot_)) {
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  if (!CardDragOver(event)) QPlainTextEdit::dragMoveEvent(event);
 }
 
 void CardEdit::dropEvent(QDropEvent* event) {

@@ -47,6 +47,9 @@ class CardEdit : public QPlainTextEdit {
   // Bytes the card has room for in place of the selection.
   int Room() const;
   bool IsCardDrag(const QMimeData* data, int* tab, int* number) const;
+  // Over this window, a dragged card is accepted where it may be dropped and refused elsewhere;
+  // false when the drag carries no card of this program.
+  bool CardDragOver(QDragMoveEvent* event);
   // Paints the border, or the focus frame while the window has the focus.
   void DrawFocusFrame();
 
