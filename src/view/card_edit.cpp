@@ -115,10 +115,7 @@ bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
       state.CurrentSlot = static_cast<std::uint16_t>(slot_);
       // The card commands act on this card now, not on a row the list kept for a toolbar button.
       state.ContentsSelection = -1;
-      if (Card* card = notebook_.SlotCard(slot_)) {
-        emit notebook_.charCountChanged(static_cast<int>(card->Text.size()));
-        emit notebook_.attachmentCountChanged(card->AttachmentCount());
-      }
+      notebook_.ShowSlotCounts(slot_);
       update();
       return false;
     case QEvent::FocusOut:

@@ -25,8 +25,6 @@ namespace {
 
 QColor ColorOf(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
-int CardLength(const Card& card) { return static_cast<int>(card.Text.size()); }
-
 // The wait cursor for the length of a scope.
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -104,7 +102,7 @@ void Notebook::LayoutCardWindows() {
 
 void Notebook::ShowSlotCounts(int slot) {
   if (Card* card = SlotCard(slot)) {
-    emit charCountChanged(CardLength(*card));
+    emit charCountChanged(static_cast<int>(card->Text.size()));
     emit attachmentCountChanged(card->AttachmentCount());
   }
 }
@@ -168,8 +166,7 @@ void Notebook::OnCardEditNotify(int slot) {
     card->TabLetter = TabLetterOf(state_.CurrentTab);
     card->Number = static_cast<std::int16_t>(position);
   }
-  emit charCountChanged(CardLength(*card));
-  emit attachmentCountChanged(card->AttachmentCount());
+  ShowSlotCounts(slot);
   if (state_.ContentsViewShown) ContentsRows->CardChanged(state_.CurrentTab, position);
 }
 

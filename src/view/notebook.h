@@ -61,6 +61,8 @@ class Notebook : public QObject {
   void ShowPageCards();
   // A user change in a card window: copied into the card at once.
   void OnCardEditNotify(int slot);
+  // The character and attachment counts of the slot's card to the status line, if it has one.
+  void ShowSlotCounts(int slot);
   // Shows the slot's paper clip when its card has attachments or notes, else hides it.
   void UpdateClip(int slot);
   // Edit commands 21..26 on the card window of CurrentSlot.
@@ -131,7 +133,6 @@ class Notebook : public QObject {
  private:
   void SetModified();
   void LayoutCardWindows();
-  void ShowSlotCounts(int slot);
   void RepaintTabStrips();
   void UpdatePageLabels();
   bool ResolveCommandTarget(CardTarget& target, int& row);
