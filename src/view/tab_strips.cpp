@@ -48,6 +48,14 @@ void DrawRaisedLabel(QPainter& painter, const QRect& box, const QString& text, c
   painter.drawText(box.translated(-1, -1), Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
+// A strip is painted in the variable font on its cleared background, which is returned.
+QColor BeginStrip(QPainter& painter, const QWidget* strip) {
+  painter.setFont(VarFont());
+  const QColor background = strip->palette().color(QPalette::Base);
+  painter.fillRect(strip->rect(), background);
+  return background;
+}
+
 // A left click on another tab than the current one turns to it.
 template <typename TabAtPoint>
 bool PressTab(QMouseEvent* mouse, Notebook& notebook, TabAtPoint tabAt) {
@@ -109,9 +117,7 @@ bool LeftTabWindow::LTABWNDPROC(QEvent* event) {
 
 void LeftTabWindow::Paint() {
   QPainter painter(this);
-  painter.setFont(VarFont());
-  const QColor background = palette().color(QPalette::Base);
-  painter.fillRect(rect(), background);
+  const QColor background = BeginStrip(painter, this);
   int current = notebook_.State().CurrentTab;
   if (current == 0) return;
   const Geometry& g = notebook_.Layout();
@@ -124,7 +130,6 @@ void LeftTabWindow::Paint() {
   for (int tab = 0; tab < current; ++tab) {
     Edges e = EdgesOf(g.TabRects[tab]);
     painter.fillRect(ToQRect(g.TabRects[tab]), background);
-    painter.setPen(Qt::black);
     painter.drawLine(e.left - 1, e.top, e.right, e.top);
     painter.drawPolyline(QPolygon({{e.right, e.bottom}, {e.left + g.UnitX, e.bottom}, {e.left - 1, e.bottom - g.UnitY / 2}}));
   }
@@ -179,9 +184,7 @@ bool RightTabWindow::RTABWNDPROC(QEvent* event) {
 
 void RightTabWindow::Paint() {
   QPainter painter(this);
-  painter.setFont(VarFont());
-  const QColor background = palette().color(QPalette::Base);
-  painter.fillRect(rect(), background);
+  const QColor background = BeginStrip(painter, this);
   const Geometry& g = notebook_.Layout();
   int current = notebook_.State().CurrentTab;
   Edges now = EdgesOf(g.TabRects[current]);
@@ -190,7 +193,6 @@ void RightTabWindow::Paint() {
   if (current > 0 && current < 25)
     for (int x = 1; x <= 22 && x < 26 - current; x += 2) painter.drawLine(x, 0, x, now.top);
   // Earlier tabs overlap later ones; the letters go over all the edges.
-  painter.setPen(Qt::black);
   for (int tab = kTabCount - 1; tab > current; --tab) {
     Edges e = EdgesOf(g.TabRects[tab]);
     painter.drawPolyline(QPolygon({{e.left - 1, e.bottom - 1}, {e.right - g.UnitX, e.bottom - 1}, {e.right, e.bottom - g.UnitY / 2}}));
