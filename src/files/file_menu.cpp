@@ -15,10 +15,6 @@ namespace {
 
 std::string g_fileDialogDirectory;
 
-void FillFileDialogDirectory() {
-  if (g_fileDialogDirectory.empty()) g_fileDialogDirectory = QFile::encodeName(QDir::currentPath()).toStdString();
-}
-
 std::string PathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 void RememberDirectoryOf(const std::string& path) {
@@ -75,7 +71,7 @@ void ApplyReadLook(Notebook& notebook, int shownCardsPerPage, bool shownScrollab
 }  // namespace
 
 const std::string& FileDialogDirectory() {
-  FillFileDialogDirectory();
+  if (g_fileDialogDirectory.empty()) g_fileDialogDirectory = PathOf(QDir::currentPath());
   return g_fileDialogDirectory;
 }
 
@@ -100,7 +96,6 @@ void NewFile(Notebook& notebook, NewFileMode mode) {
 void OpenCardFile(Notebook& notebook, OpenMode mode) {
   AppState& state = notebook.State();
   if (mode != OpenMode::Merge && !MayGiveUpFile(notebook)) return;
-  FillFileDialogDirectory();
 
   std::string path = state.CurrentFileName;
   bool readOnly = false;
@@ -141,7 +136,6 @@ bool SaveFile(Notebook& notebook) {
 
 bool SaveFileAs(Notebook& notebook) {
   AppState& state = notebook.State();
-  FillFileDialogDirectory();
   std::optional<FileDialogAnswer> answer = GetSaveFileName(notebook.Window(), SaveRequest());
   if (!answer) return false;
   state.CurrentFileName = PathOf(answer->path);
