@@ -19,9 +19,9 @@ void VLine(QPainter& p, int x, int y1, int y2, const QColor& color) {
   p.fillRect(x, y1, 1, y2 - y1, color);
 }
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-
 }  // namespace
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 QFont VarFont() { return QApplication::font(); }
 

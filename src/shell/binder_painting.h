@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 #include "shell/geometry.h"
 
@@ -13,6 +14,9 @@ struct AppState;
 
 inline const QColor kLightGray(192, 192, 192);
 inline const QColor kDarkGray(128, 128, 128);
+
+// A rectangle of the binder's geometry as Qt has it.
+QRect ToQRect(const Rect& r);
 
 // The variable-pitch font of labels and the status line.
 QFont VarFont();

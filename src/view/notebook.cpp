@@ -12,6 +12,7 @@
 
 #include "platform/messages.h"
 #include "platform/qt/dialogs.h"
+#include "shell/binder_painting.h"
 #include "store/sort.h"
 #include "view/card_edit.h"
 #include "view/card_text.h"
@@ -43,8 +44,6 @@ QFont CardFontOf(const LogFont& font) {
   result.setStrikeOut(font.StrikeOut != 0);
   return result;
 }
-
-QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
 Notebook::Notebook(QWidget* window, AppState& state, CardStore& store, const Geometry& geometry)
     : QObject(window), window_(window), state_(state), store_(store), geometry_(geometry) {

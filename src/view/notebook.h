@@ -25,9 +25,6 @@ constexpr int kSlotCount = 6;
 // The font a card file's logical font stands for; the default fixed font for an empty face.
 QFont CardFontOf(const LogFont& font);
 
-// A rectangle of the binder's geometry as Qt has it.
-QRect ToQRect(const Rect& rect);
-
 // The open notebook inside the main window: the six card edit windows with their paper clips,
 // the two tab strips, the contents list and the page-turn outline, and the operations that
 // keep them showing the card store. Every navigation goes through TurnTo; every change the
