@@ -1,13 +1,11 @@
 #include "dialer/dialer_settings.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <unistd.h>
-#include <pwd.h>
 
+#include "platform/config_folder.h"
 #include "platform/format.h"
 #include "platform/profile.h"
 
@@ -58,17 +56,6 @@ bool MakeFolders(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string ConfigFolder() {
-  if (const char* dir = std::getenv("QUENDRY_CONFIG_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/quendry";
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) {
-    const passwd* pw = getpwuid(getuid());
-    home = pw ? pw->pw_dir : "";
-  }
-  return std::string(home) + "/.config/quendry";
-}
 
 std::string DialerSettingsPath() { return ConfigFolder() + "/PLICK.INI"; }
 

@@ -37,9 +37,7 @@ struct DialerSettings {
 inline constexpr std::size_t kPrefixLength = 15;
 inline constexpr std::size_t kCodeLength = 7;  // LDPrefix and AreaCode
 
-// $QUENDRY_CONFIG_DIR, else $XDG_CONFIG_HOME/quendry, else ~/.config/quendry.
-std::string ConfigFolder();
-// The dialer's settings file in that folder.
+// The dialer's settings file in the per-user configuration folder.
 std::string DialerSettingsPath();
 
 // Reads the settings file at `path`; without the file, the first-start values. Window

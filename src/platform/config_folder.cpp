@@ -1,18 +1,17 @@
 #include "platform/config_folder.h"
 
 #include <cstdlib>
-
-namespace {
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-}  // namespace
+#include <pwd.h>
+#include <unistd.h>
 
 std::string ConfigFolder() {
-  if (std::string own = Environment("QUENDRY_CONFIG_DIR"); !own.empty()) return own;
-  if (std::string xdg = Environment("XDG_CONFIG_HOME"); !xdg.empty()) return xdg + "/quendry";
-  return Environment("HOME") + "/.config/quendry";
+  if (const char* own = std::getenv("QUENDRY_CONFIG_DIR"); own && *own) return own;
+  // A relative XDG_CONFIG_HOME is invalid and ignored.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/quendry";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = getpwuid(getuid());
+    home = pw ? pw->pw_dir : "";
+  }
+  return std::string(home) + "/.config/quendry";
 }
