@@ -23,8 +23,8 @@
 #include <QVBoxLayout>
 
 #include "attach/launch.h"
-#include "platform/ansi.h"
 #include "platform/messages.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/common_dialogs.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text_utils.h"
@@ -34,8 +34,6 @@ std::string AttachDialogDirectory;
 
 namespace {
 
-QString FromAnsi(std::string_view ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
-std::string ToAnsi(const QString& text) { return Utf8ToAnsi(text.toStdString()); }
 
 template <std::size_t N>
 std::string FieldText(const char (&field)[N]) {

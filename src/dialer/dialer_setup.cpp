@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "dialer/dialer_settings.h"
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/dialogs.h"
 
 namespace {
@@ -30,7 +30,7 @@ Control* WithId(Control* control, int id) {
 }
 
 QLineEdit* Edit(int id, int maxLength, const std::string& text) {
-  auto* edit = WithId(new QLineEdit(QString::fromStdString(AnsiToUtf8(text))), id);
+  auto* edit = WithId(new QLineEdit(FromAnsi(text)), id);
   edit->setMaxLength(maxLength);
   return edit;
 }
@@ -43,7 +43,7 @@ QComboBox* List(int id, const QStringList& items, int selected) {
 }
 
 std::string Text(const QWidget* dialog, int id, int limit) {
-  return Utf8ToAnsi(GetDlgItemText(dialog, id).toStdString()).substr(0, static_cast<std::size_t>(limit));
+  return ToAnsi(GetDlgItemText(dialog, id)).substr(0, static_cast<std::size_t>(limit));
 }
 
 }  // namespace

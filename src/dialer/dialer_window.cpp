@@ -23,8 +23,8 @@
 #include "dialer/serial_port.h"
 #include "dialer/speed_dial_setup.h"
 #include "outside/ctl3d.h"
-#include "platform/ansi.h"
 #include "platform/messages.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/dialogs.h"
 
 namespace {
@@ -36,9 +36,6 @@ constexpr int kStatusBottom = 123;
 constexpr int kTemplateHeight = 200;
 constexpr int kFoldMargin = 8;  // pixels below the status line when folded
 constexpr int kTalkDispatchMs = 50;
-
-QString FromAnsi(const std::string& text) { return QString::fromStdString(AnsiToUtf8(text)); }
-std::string ToAnsi(const QString& text) { return Utf8ToAnsi(text.toStdString()); }
 
 QColor ColorOf(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 

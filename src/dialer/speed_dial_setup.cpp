@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/dialogs.h"
 
 namespace {
@@ -23,7 +23,7 @@ QLineEdit* AddEdit(int id, int maxLength) {
   return edit;
 }
 
-std::string Field(const QWidget* dialog, int id) { return Utf8ToAnsi(GetDlgItemText(dialog, id).toStdString()); }
+std::string Field(const QWidget* dialog, int id) { return ToAnsi(GetDlgItemText(dialog, id)); }
 
 }  // namespace
 
@@ -77,10 +77,10 @@ SpeedDialSetupDialog::SpeedDialSetupDialog(SpeedDialPages& pages, int page, QWid
 
 void SpeedDialSetupDialog::Fill() {
   const SpeedDialPage& page = copy_[page_];
-  SetDlgItemText(this, kPageName, QString::fromStdString(AnsiToUtf8(page.PageName)));
+  SetDlgItemText(this, kPageName, FromAnsi(page.PageName));
   for (int i = 0; i < kSpeedDialEntries; ++i) {
-    SetDlgItemText(this, kFirstName + i, QString::fromStdString(AnsiToUtf8(page.Names[i])));
-    SetDlgItemText(this, kFirstPhone + i, QString::fromStdString(AnsiToUtf8(page.Phones[i])));
+    SetDlgItemText(this, kFirstName + i, FromAnsi(page.Names[i]));
+    SetDlgItemText(this, kFirstPhone + i, FromAnsi(page.Phones[i]));
   }
 }
 

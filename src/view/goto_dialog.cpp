@@ -6,14 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/dialogs.h"
 
 namespace {
 
 constexpr int kMaxGoToText = 63;
 
-QString FromAnsi(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ FNDLGGOTO::FNDLGGOTO(QWidget* owner, std::string& goToText) : QDialog(owner), go
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { ok_->setEnabled(!text.isEmpty()); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ok_, &QPushButton::clicked, this, [this] {
-    goToText_ = Utf8ToAnsi(edit_->text().toStdString()).substr(0, kMaxGoToText);
+    goToText_ = ToAnsi(edit_->text()).substr(0, kMaxGoToText);
     accept();
   });
 }

@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text_utils.h"
 #include "view/contents_view.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kMaxSearchText = 63;
 
-QString FromAnsi(std::string_view ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
 // The hit list's rows are drawn as the contents list draws its card rows.
 class HitRowDelegate : public QStyledItemDelegate {
@@ -121,7 +120,7 @@ FNDLGSEARCH::FNDLGSEARCH(QWidget* mainWindow, const CardStore& store, std::strin
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { search_->setEnabled(!text.isEmpty()); });
   connect(search_, &QPushButton::clicked, this, [=, this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    searchText_ = Utf8ToAnsi(edit_->text().toStdString()).substr(0, kMaxSearchText);
+    searchText_ = ToAnsi(edit_->text()).substr(0, kMaxSearchText);
     searchTextLength_ = static_cast<int>(searchText_.size());
     const int hits = FillHits(searchText_, caseSensitive->isChecked(), withNotes->isChecked());
     QApplication::restoreOverrideCursor();
