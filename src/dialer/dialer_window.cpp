@@ -227,6 +227,7 @@ void DialerWindow::paintEvent(QPaintEvent* event) {
 }
 
 void DialerWindow::Command(int command) {
+  const auto pressKey = [this](char key) { SetNumber(FromAnsi(AppendKeypadKey(ToAnsi(numberBox_->text()), key))); };
   switch (command) {
     case kDialCommand: Dial(); break;
     case kTalkCommand: Talk(call_); break;
@@ -236,8 +237,8 @@ void DialerWindow::Command(int command) {
       break;
     case kSetupCommand: DialerSetup(); break;
     case kSpeedDialCommand: FoldSpeedDial(!settings_.SpeedDial); break;
-    case kKeyStar: SetNumber(FromAnsi(AppendKeypadKey(ToAnsi(numberBox_->text()), '*'))); break;
-    case kKeyHash: SetNumber(FromAnsi(AppendKeypadKey(ToAnsi(numberBox_->text()), '#'))); break;
+    case kKeyStar: pressKey('*'); break;
+    case kKeyHash: pressKey('#'); break;
     case kPreviousPageCommand: TurnToPage(PreviousPage(settings_.CurPage)); break;
     case kNextPageCommand: TurnToPage(NextPage(settings_.CurPage)); break;
     case kPageCommand: SpeedDialSetup(); break;
@@ -247,7 +248,7 @@ void DialerWindow::Command(int command) {
     case kHelpCommand: Help(); break;
     default:
       if (command >= kKey0 && command <= kKey0 + 9) {
-        SetNumber(FromAnsi(AppendKeypadKey(ToAnsi(numberBox_->text()), static_cast<char>('0' + command - kKey0))));
+        pressKey(static_cast<char>('0' + command - kKey0));
       } else if (command >= kSpeedDialButton && command < kSpeedDialButton + kSpeedDialEntries) {
         SetNumber(FromAnsi(settings_.Pages[settings_.CurPage].Phones[command - kSpeedDialButton]));
         if (settings_.ImmediateDial) Dial();
