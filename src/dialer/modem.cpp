@@ -46,7 +46,7 @@ void DialNumber(const std::string& text, const DialerSettings& settings, CallSta
     return;
   }
   if (!port.ReadState()) return Fail(4007, portNumber, port);
-  unsigned baud = kBaudTable[settings.Speed >= 0 && settings.Speed < 7 ? settings.Speed : 0];
+  unsigned baud = kBaudTable[settings.Speed >= 0 && settings.Speed < static_cast<int>(kBaudTable.size()) ? settings.Speed : 0];
   if (!port.ApplyLineSettings(baud)) return Fail(4008, portNumber, port);
   if (!port.Write(command)) return Fail(4009, portNumber, port);
   host.Wait(kDialSettleMs);
