@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kMaxSearchText = 63;
 
-
 // The hit list's rows are drawn as the contents list draws its card rows.
 class HitRowDelegate : public QStyledItemDelegate {
  public:
@@ -136,8 +135,6 @@ FNDLGSEARCH::FNDLGSEARCH(QWidget* mainWindow, const CardStore& store, std::strin
 }
 
 int FNDLGSEARCH::FillHits(const std::string& text, bool caseSensitive, bool withNotes) {
-  model_.SetRows({});
-  count_->setText(QStringLiteral("0"));
   const std::vector<SearchHit> hits = FindHits(store_, text, caseSensitive, withNotes);
   std::vector<HitListModel::Row> rows;
   rows.reserve(hits.size());
