@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
+#include "files/byte_stream.h"
 #include "files/progress_cursor.h"
 #include "platform/messages.h"
 #include "platform/text_utils.h"
@@ -15,17 +16,6 @@ namespace {
 constexpr int kEntrySize = 52;
 constexpr int kIndexOffset = 11;
 constexpr std::size_t kIndexLength = 40;
-
-std::uint16_t Word(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Dword(const unsigned char* p) { return Word(p) | (static_cast<std::uint32_t>(Word(p + 2)) << 16); }
-void PutWord(std::string& out, std::uint16_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>(v >> 8));
-}
-void PutDword(std::string& out, std::uint32_t v) {
-  PutWord(out, static_cast<std::uint16_t>(v & 0xFFFF));
-  PutWord(out, static_cast<std::uint16_t>(v >> 16));
-}
 
 bool ReadAt(std::FILE* file, off_t offset, void* buffer, std::size_t size) {
   return fseeko(file, offset, SEEK_SET) == 0 && std::fread(buffer, 1, size, file) == size;
@@ -42,12 +32,12 @@ bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const Set
   unsigned char entry[kEntrySize];
   unsigned char lengths[4];
   if (!ReadAt(file, 5 + off_t{kEntrySize} * i, entry, sizeof entry)) return false;
-  off_t offset = Dword(entry + 6);
+  off_t offset = GetLE32(entry + 6);
   if (!ReadAt(file, offset, lengths, sizeof lengths)) return false;
-  if (Word(lengths) != 0) return true;
+  if (GetLE16(lengths) != 0) return true;
 
   // The whole text must lie inside the file, even the part a card has no room for.
-  std::size_t textLength = Word(lengths + 2);
+  std::size_t textLength = GetLE16(lengths + 2);
   if (offset + 4 + static_cast<off_t>(textLength) > size) return false;
 
   const char* indexLine = reinterpret_cast<const char*>(entry + kIndexOffset);
@@ -94,7 +84,7 @@ bool ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings)
     ShowMessage(905, MB_ICONEXCLAMATION);
     return false;
   }
-  int count = Word(head + 3);
+  int count = GetLE16(head + 3);
   if (count == 0) {
     ShowMessage(906, MB_ICONEXCLAMATION);
     return false;
@@ -121,8 +111,9 @@ bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& set
       if (card->Text[0] != '\0') ++count;
 
   ProgressCursor cursor(count / 5);
-  std::string index = "MGC";
-  PutWord(index, static_cast<std::uint16_t>(count));
+  FileWriter out(file);
+  out.Put("MGC", 3);
+  out.PutLE16(static_cast<std::uint16_t>(count));
   std::uint32_t offset = 5 + kEntrySize * static_cast<std::uint32_t>(count);
   int handled = 0;
   for (int tab = 0; tab < kTabCount; ++tab)
@@ -130,28 +121,23 @@ bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& set
       if (card->Text[0] == '\0') continue;
       cursor.Step(++handled);
       std::string line = IndexLine(*card, tab, settings.CrdExportIndex);
-      index.append(6, '\0');
-      PutDword(index, offset);
-      index.push_back('\0');
-      index += line.substr(0, kIndexLength);
-      index.append(kEntrySize - 11 - std::min(line.size(), kIndexLength), '\0');
+      unsigned char entry[kEntrySize] = {};
+      PutLE32(entry + 6, offset);
+      std::memcpy(entry + kIndexOffset, line.data(), std::min(line.size(), kIndexLength));
+      out.Put(entry, sizeof entry);
       offset += 4 + static_cast<std::uint32_t>(card->Text.size());
     }
-  bool ok = std::fwrite(index.data(), 1, index.size(), file) == index.size();
 
   handled = 0;
-  for (int tab = 0; tab < kTabCount && ok; ++tab)
-    for (Card* card = TabFirst(store, tab); card && ok; card = TabNext(store, tab, card)) {
+  for (int tab = 0; tab < kTabCount && !out.Failed(); ++tab)
+    for (Card* card = TabFirst(store, tab); card && !out.Failed(); card = TabNext(store, tab, card)) {
       if (card->Text[0] == '\0') continue;
       cursor.Step(++handled);
-      std::string block;
-      std::uint16_t length = static_cast<std::uint16_t>(card->Text.size());
-      PutWord(block, 0);
-      PutWord(block, length);
-      block.append(card->Text.data(), length);
-      ok = std::fwrite(block.data(), 1, block.size(), file) == block.size();
+      out.PutLE16(0);
+      out.PutLE16(static_cast<std::uint16_t>(card->Text.size()));
+      out.Put(card->Text.data(), card->Text.size());
     }
-  ok = ok && std::fflush(file) == 0;
+  bool ok = out.Flush() && std::fflush(file) == 0;
   cursor.Done();
   if (ok) ShowStatus(923, {count});
   return ok;
