@@ -1,8 +1,8 @@
 #include "files/csv.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "files/byte_stream.h"
 #include "files/cardfile.h"
 #include "files/progress_cursor.h"
 #include "platform/messages.h"
@@ -177,24 +177,20 @@ bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings
   char delimiter = CsvDelimiter(settings.CsvExportDelimiter);
   bool quoting = !settings.CsvExportNoQuotes;
   ProgressCursor cursor(TotalCardCount(store) / 10);
-  std::string out, record;
+  FileWriter out(file);
+  std::string record;
   int count = 0;
-  bool ok = true;
-  for (int tab = 0; tab < kTabCount && ok; ++tab)
-    for (Card* card = TabFirst(store, tab); card && ok; card = TabNext(store, tab, card)) {
+  for (int tab = 0; tab < kTabCount && !out.Failed(); ++tab)
+    for (Card* card = TabFirst(store, tab); card && !out.Failed(); card = TabNext(store, tab, card)) {
       // Every card is a block of its own in memory; asking for one a few places ahead hides
       // most of the wait for it.
       if (Card* ahead = TabNth(store, tab, card->Number + 8)) __builtin_prefetch(ahead->Text.data());
       if (card->Text[0] == '\0') continue;
       cursor.Step(++count);
       FormatCsvRecord(card->Text, delimiter, quoting, record);
-      out += record;
-      if (out.size() >= 64 * 1024) {
-        ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-        out.clear();
-      }
+      out.Put(record.data(), record.size());
     }
-  ok = ok && std::fwrite(out.data(), 1, out.size(), file) == out.size() && std::fflush(file) == 0;
+  bool ok = out.Flush() && std::fflush(file) == 0;
   cursor.Done();
   if (ok) ShowStatus(926, {count});
   return ok;
