@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <strings.h>
 
-#include "files/cardfile.h"
-#include "files/csv.h"
-#include "files/native_file.h"
+#include "files/file_commands.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "platform/save_file.h"
@@ -18,19 +15,6 @@
 
 namespace {
 
-enum class FileKind { Native, Cardfile, Csv };
-
-// The extension alone chooses the format, compared without case.
-FileKind KindOf(std::string_view path) {
-  std::size_t dot = path.rfind('.');
-  std::size_t slash = path.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return FileKind::Native;
-  std::string extension(path.substr(dot));
-  if (strcasecmp(extension.c_str(), ".crd") == 0) return FileKind::Cardfile;
-  if (strcasecmp(extension.c_str(), ".csv") == 0) return FileKind::Csv;
-  return FileKind::Native;
-}
-
 // Reads a card file of any format into the empty store, with the program's messages.
 bool ReadAnyCardFile(const char* path, CardStore& store, AppState& state) {
   std::string name = Utf8ToAnsi(path);
@@ -39,12 +23,7 @@ bool ReadAnyCardFile(const char* path, CardStore& store, AppState& state) {
     ShowMessage(912, MB_OK | MB_ICONEXCLAMATION, {name, errno});
     return false;
   }
-  bool ok = false;
-  switch (KindOf(path)) {
-    case FileKind::Cardfile: ok = ImportCardfile(file, store, state.settings); break;
-    case FileKind::Csv: ok = ImportCsv(file, store, state.settings); break;
-    case FileKind::Native: ok = ReadCardFile(file, store, state); break;
-  }
+  bool ok = ReadByFormat(file, FormatOfName(path), store, state);
   std::fclose(file);
   if (!ok) ShowMessage(910, MB_OK | MB_ICONEXCLAMATION, {name});
   return ok;
@@ -55,12 +34,7 @@ bool ReadAnyCardFile(const char* path, CardStore& store, AppState& state) {
 bool WriteAnyCardFile(const char* path, const CardStore& store, AppState& state) {
   bool writerFailed = false;
   bool saved = SaveFileAtomically(path, [&](std::FILE* file) {
-    bool ok = false;
-    switch (KindOf(path)) {
-      case FileKind::Cardfile: ok = ExportCardfile(file, store, state.settings); break;
-      case FileKind::Csv: ok = ExportCsv(file, store, state.settings); break;
-      case FileKind::Native: ok = WriteCardFile(file, store, state); break;
-    }
+    bool ok = WriteByFormat(file, FormatOfName(path), store, state);
     writerFailed = !ok;
     return ok;
   });

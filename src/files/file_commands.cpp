@@ -23,6 +23,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
+
+// Paths are the system's bytes (UTF-8); messages show the program's character set.
+std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
+
+}  // namespace
+
 bool ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state) {
   switch (format) {
     case CardFileFormat::Cardfile:
@@ -46,13 +53,6 @@ bool WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& stor
   }
   return WriteCardFile(file, store, state);
 }
-
-constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
-
-// Paths are the system's bytes (UTF-8); messages show the program's character set.
-std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
-
-}  // namespace
 
 std::string_view FileExtension(std::string_view name) {
   std::size_t slash = name.rfind('/');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ std::string_view FileExtension(std::string_view name);
 // ".CRD" is a Cardfile file and ".CSV" a comma-delimited one, in any case (file choosers keep
 // what the user typed); every other name is a native file.
 CardFileFormat FormatOfName(std::string_view name);
+
+// Reads an open file of that format from its start into the emptied store, or writes the
+// store to an open, empty file in it (the native format also reads and keeps the file's look).
+bool ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state);
+bool WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state);
 
 // CARDS.QDR keeps its previous version as CARDS.QD~, LIST.CSV as LIST.CS~, a name without an
 // extension gets ".QD~" appended.
