@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
-#include <cstdio>
 #include <filesystem>
 
+#include "files/file_commands.h"
 #include "platform/messages.h"
 #include "shell/app_state.h"
 
@@ -17,14 +17,8 @@ bool OpenStartupFile(AppState& state, const StartupFile& file, const std::functi
   std::error_code error;
   if (!std::filesystem::is_regular_file(file.name, error)) {
     ShowMessage(928, MB_OK | MB_ICONEXCLAMATION, {file.name});
-    state.CurrentFileName = "UNTITLED.QDR";
+    state.CurrentFileName = kUntitledName;
     state.FileReadOnly = false;
-    return false;
-  }
-  if (!openNamed) {
-    // This build has no file commands yet; the new, empty file stays.
-    std::fprintf(stderr, "quendry: opening card files is not part of this build; '%s' was not opened\n",
-                 file.name.c_str());
     return false;
   }
   state.CurrentFileName = file.name;
