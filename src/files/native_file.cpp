@@ -1,6 +1,5 @@
 #include "files/native_file.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ctime>

@@ -1,9 +1,7 @@
 #include "platform/profile.h"
 
-#include <cstdio>
 #include <fstream>
 #include <strings.h>
-#include <unistd.h>
 
 #include "platform/save_file.h"
 

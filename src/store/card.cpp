@@ -1,7 +1,6 @@
 #include "store/card.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 #include <new>
 

@@ -1,7 +1,5 @@
 #include "store/card_commands.h"
 
-#include <cstring>
-
 #include "platform/messages.h"
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
