@@ -53,9 +53,6 @@ void FillHeader(CardFileHeader& h, const AppState& state, std::uint16_t cardCoun
   h.SavedCardCount = cardCount;
 }
 
-// Where a record read from the file goes: a new card at the end of the tab its letter names.
-Card* TargetCardFor(CardStore& store, int tab) { return TabAppend(store, tab); }
-
 // The tab a record's letter names, or -1 for a letter outside 'A'..'['.
 int TabOfLetter(unsigned char letter) {
   int tab = letter - 'A';
@@ -206,7 +203,7 @@ bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
     card->AttachmentBlock.clear();  // a replaced card gives up its own
     card->Notes.reset();
   } else {
-    card = TargetCardFor(store, tab);
+    card = TabAppend(store, tab);
     if (!card) return RefuseNoCard(store, tab);
   }
   card->RecordLength = static_cast<std::uint16_t>(length);
@@ -228,7 +225,7 @@ bool ReadOldCardRecord(FileReader& in, CardStore& store) {
   int tab = TabOfLetter(record[2]);
   if (tab < 0) return RefuseDamage();
 
-  Card* card = TargetCardFor(store, tab);
+  Card* card = TabAppend(store, tab);
   if (!card) return RefuseNoCard(store, tab);
   card->RecordLength = kMaxRecordLength;
   std::uint16_t attachmentCount = GetLE16(record + 4);
