@@ -32,7 +32,7 @@ std::string PickOutPhoneNumber(std::string_view text) {
 
 std::string DialNumberOf(const Card* card, EditSelection selection) {
   if (!card) return {};
-  const std::string text = CardText(*card);
+  const std::string& text = CardText(*card);
   if (selection.end > selection.start) {
     // The selection is another card's when the target came from the contents list: what lies
     // past this card's text is nothing.
