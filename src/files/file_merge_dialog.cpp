@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/dialogs.h"
 #include "platform/text_utils.h"
 
@@ -36,7 +36,7 @@ int AskMergeDialog(QWidget* owner, const std::string& cardText) {
   auto* frame = new QFrame(&dialog);
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   auto* frameLayout = new QVBoxLayout(frame);
-  auto* line = new QLabel(QString::fromStdString(AnsiToUtf8(FirstLineOf(cardText))), frame);
+  auto* line = new QLabel(FromAnsi(FirstLineOf(cardText)), frame);
   line->setAlignment(Qt::AlignCenter);
   line->setTextFormat(Qt::PlainText);
   SetDlgItemId(line, 400);

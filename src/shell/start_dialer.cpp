@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/messages.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -36,7 +36,7 @@ bool StartDialer(std::string_view number, const QString& programFolder) {
     return false;
   }
   QStringList arguments;
-  for (const std::string& argument : DialerArguments(number)) arguments << QString::fromStdString(AnsiToUtf8(argument));
+  for (const std::string& argument : DialerArguments(number)) arguments << FromAnsi(argument);
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);

@@ -1,6 +1,6 @@
 #include "view/card_text.h"
 
-#include "platform/ansi.h"
+#include "platform/qt/ansi_text.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ constexpr QChar kParagraph = QChar::ParagraphSeparator;
 }  // namespace
 
 QString EditorTextOf(std::string_view cardText) {
-  QString text = QString::fromUtf8(AnsiToUtf8(cardText));
+  QString text = FromAnsi(cardText);
   text.replace(QLatin1String("\r\n"), QString(kParagraph));
   text.replace(QLatin1Char('\r'), kParagraph);
   text.replace(QLatin1Char('\n'), kParagraph);
@@ -20,7 +20,7 @@ std::string CardTextOf(const QString& editorText) {
   QString text = editorText;
   text.replace(kParagraph, QLatin1String("\r\n"));
   text.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
-  return Utf8ToAnsi(text.toUtf8().toStdString());
+  return ToAnsi(text);
 }
 
 QString StorableText(const QString& text) {
@@ -29,7 +29,7 @@ QString StorableText(const QString& text) {
   lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lines.replace(kParagraph, QLatin1Char('\n'));
   lines.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-  return QString::fromUtf8(AnsiToUtf8(Utf8ToAnsi(lines.toUtf8().toStdString())));
+  return FromAnsi(ToAnsi(lines));
 }
 
 int StoredLength(const QString& editorText) {
