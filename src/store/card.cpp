@@ -161,11 +161,13 @@ std::uint16_t CountCardsWithExtras(const CardStore& store) {
   std::uint16_t count = 0;
   for (const TabList& list : store.Tabs)
     for (const auto& card : list.Cards)
-      if (!card->AttachmentBlock.empty() || card->Notes) ++count;
+      if (CardHasExtras(*card)) ++count;
   return count;
 }
 
-bool CardIsBlank(const Card& card) { return card.AttachmentBlock.empty() && !card.Notes && card.Text[0] == '\0'; }
+bool CardHasExtras(const Card& card) { return !card.AttachmentBlock.empty() || card.Notes; }
+
+bool CardIsBlank(const Card& card) { return !CardHasExtras(card) && card.Text.empty(); }
 
 void FillNewFile(CardStore& store, int initialAllocation) {
   ClearAllTabs(store);

@@ -90,6 +90,8 @@ void ClearAllTabs(CardStore& store);
 std::uint16_t TotalCardCount(const CardStore& store);
 std::uint16_t CountCardsWithExtras(const CardStore& store);
 bool CardIsBlank(const Card& card);
+// The card has attachments or notes (it shows a paper clip).
+bool CardHasExtras(const Card& card);
 
 // Empties the store and gives every tab `initialAllocation` blank cards, tab 0 first.
 void FillNewFile(CardStore& store, int initialAllocation);

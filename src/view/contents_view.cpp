@@ -88,7 +88,7 @@ std::uint32_t ContentsModel::RowData(int row) const {
   int tab = TabOfRow(row);
   int number = row - rowStart_[tab];
   const Card* card = number > 0 ? TabNth(store_, tab, number) : nullptr;
-  bool extras = card && (card->AttachmentCount() > 0 || card->Notes);
+  bool extras = card && CardHasExtras(*card);
   return ContentsRowData(number, TabLetterOf(tab), extras);
 }
 
@@ -103,7 +103,7 @@ QString ContentsModel::RowText(int row) const {
   const Card* card = TabNth(store_, tab, number);
   if (!card) return {};
   std::string text = card->Text[0] ? FirstLineOf(card->Text) : std::string("(empty)");
-  if (card->AttachmentCount() > 0 || card->Notes) text += FormatText(" (%d)", {card->AttachmentCount()}, 16);
+  if (CardHasExtras(*card)) text += FormatText(" (%d)", {card->AttachmentCount()}, 16);
   return EditorTextOf(text);
 }
 

@@ -148,7 +148,7 @@ void Notebook::FocusNearestCard(int slot) {
 
 void Notebook::UpdateClip(int slot) {
   Card* card = SlotCard(slot);
-  bool clipped = card && !CardEdits[slot]->isHidden() && (card->AttachmentCount() > 0 || card->Notes);
+  bool clipped = card && !CardEdits[slot]->isHidden() && CardHasExtras(*card);
   ClipWindows[slot]->setVisible(clipped);
   if (clipped) ClipWindows[slot]->raise();
 }
