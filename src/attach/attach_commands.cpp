@@ -27,7 +27,7 @@ void OpenAttachmentsCommand(MainWindow& window, Notebook& notebook, const NotesR
 }
 
 void InstallAttachmentCommands(MainWindow& window, Notebook& notebook) {
-  window.SetCommandHandler(27, [&window, &notebook] {
+  window.SetCommandHandler(Command::EditAttachments, [&window, &notebook] {
     OpenAttachmentsCommand(window, notebook);
     return true;
   });

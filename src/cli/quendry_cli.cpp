@@ -58,14 +58,14 @@ int Dump(int argc, char** argv) {
   return 0;
 }
 
-struct Command {
+struct CliCommand {
   const char* name;
   const char* arguments;
   const char* purpose;
   int (*run)(int argc, char** argv);  // the command's own arguments; 2 for wrong usage
 };
 
-const Command kCommands[] = {
+const CliCommand kCommands[] = {
     {"dump", "FILE", "print a card file (.QDR) as JSON", Dump},
     {"convert", "IN OUT [--skip-header] [--no-quotes] [--delimiter comma|tab|semicolon] [--store-index-text] [--crd-index number|id|none] [--last-name]",
      "convert between .QDR, .CRD and .CSV files, chosen by the extensions", Convert},
@@ -74,7 +74,7 @@ const Command kCommands[] = {
 
 int Usage() {
   std::fprintf(stderr, "usage:\n");
-  for (const Command& command : kCommands)
+  for (const CliCommand& command : kCommands)
     std::fprintf(stderr, "  quendry-cli %s %s\n      %s\n", command.name, command.arguments, command.purpose);
   return 2;
 }
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   TerminalUi ui;
   SetUserInterface(&ui);
   if (argc < 2) return Usage();
-  for (const Command& command : kCommands) {
+  for (const CliCommand& command : kCommands) {
     if (std::string_view(argv[1]) != command.name) continue;
     int result = command.run(argc - 2, argv + 2);
     return result == 2 ? Usage() : result;

@@ -94,7 +94,7 @@ void BinderView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !command) return;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   if (g_.LeftPageRect.Contains(at.x(), at.y()))
-    command(shift ? 301 : 34);
+    command(shift ? Command::PrevFilledCard : Command::ViewPriorPage);
   else if (g_.RightPageRect.Contains(at.x(), at.y()))
-    command(shift ? 302 : 35);
+    command(shift ? Command::NextFilledCard : Command::ViewNextPage);
 }

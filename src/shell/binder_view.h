@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "shell/commands.h"
 #include "shell/geometry.h"
 
 struct AppState;
@@ -14,7 +15,7 @@ class BinderView : public QWidget {
  public:
   BinderView(const Geometry& geometry, const AppState& state, QWidget* parent);
 
-  std::function<void(int command)> command;  // a click on a page
+  std::function<void(Command command)> command;  // a click on a page
   std::function<void()> rightClick;
 
   void ShowStatusText(const QString& text);

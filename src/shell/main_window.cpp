@@ -11,7 +11,7 @@
 #include "shell/about_box.h"
 #include "shell/app_state.h"
 #include "shell/binder_view.h"
-#include "shell/commands.h"
+#include "shell/menus.h"
 #include "shell/help_window.h"
 #include "shell/sparkle.h"
 #include "shell/toolbar.h"
@@ -23,7 +23,7 @@ MainWindow::MainWindow(AppState& state, CardStore& store, const Geometry& geomet
   setWindowIcon(QIcon(QStringLiteral(":/bitmaps/3.png")));
   view_ = new BinderView(geometry_, state_, this);
   setCentralWidget(view_);
-  view_->command = [this](int command) { RouteCommand(command); };
+  view_->command = [this](Command command) { RouteCommand(command); };
   view_->rightClick = [this] { SparkleAll(); };
   BuildMenus();
   BuildToolbar();
@@ -49,41 +49,41 @@ QWidget* MainWindow::ClientArea() const { return view_; }
 // --- Commands -------------------------------------------------------------------------------
 
 void MainWindow::InstallShellCommands() {
-  SetCommandHandler(17, [this] { return close(); });
-  SetCommandHandler(54, [this] {
+  SetCommandHandler(Command::FileExit, [this] { return close(); });
+  SetCommandHandler(Command::OptionsSaveSettings, [this] {
     state_.settings.SaveSettings = !state_.settings.SaveSettings;
-    MenuAction(54)->setChecked(state_.settings.SaveSettings);
+    MenuAction(Command::OptionsSaveSettings)->setChecked(state_.settings.SaveSettings);
     return true;
   });
-  SetCommandHandler(kAlwaysOnTopCommand, [this] {
+  SetCommandHandler(Command::AlwaysOnTop, [this] {
     ToggleAlwaysOnTop();
     return true;
   });
-  SetCommandHandler(61, [this] { return ShowHelp(this, HelpIndex); });
-  SetCommandHandler(62, [this] { return ShowHelp(this, HelpSearch); });
-  SetCommandHandler(63, [this] { return ShowHelp(this, HelpUsing); });
-  SetCommandHandler(64, [this] {
+  SetCommandHandler(Command::HelpIndex, [this] { return ShowHelp(this, HelpIndex); });
+  SetCommandHandler(Command::HelpSearch, [this] { return ShowHelp(this, HelpSearch); });
+  SetCommandHandler(Command::HelpUsingHelp, [this] { return ShowHelp(this, HelpUsing); });
+  SetCommandHandler(Command::HelpAbout, [this] {
     RunAboutBox(this);
     return true;
   });
 }
 
-void MainWindow::SetCommandHandler(int command, CommandHandler run, std::function<bool()> enabled) {
+void MainWindow::SetCommandHandler(Command command, CommandHandler run, std::function<bool()> enabled) {
   handlers_[command] = Handler{std::move(run), std::move(enabled)};
   UpdateEnabling();
 }
 
-bool MainWindow::CommandAvailable(int command) const {
+bool MainWindow::CommandAvailable(Command command) const {
   auto it = handlers_.find(command);
   return it != handlers_.end() && it->second.run && (!it->second.enabled || it->second.enabled());
 }
 
-bool MainWindow::RouteCommand(int command) {
+bool MainWindow::RouteCommand(Command command) {
   if (!CommandAvailable(command)) return false;
   return handlers_.at(command).run();
 }
 
-QAction* MainWindow::MenuAction(int command) const {
+QAction* MainWindow::MenuAction(Command command) const {
   auto it = actions_.find(command);
   return it == actions_.end() ? nullptr : it->second;
 }
@@ -94,7 +94,7 @@ void MainWindow::UpdateEnabling() {
   // Commands whose code is not part of the program yet stay greyed.
   for (auto& [command, action] : actions_) action->setEnabled(handlers_.count(command) != 0);
   for (ToolbarButton* button : buttons_)
-    if (button) button->setEnabled(handlers_.count(button->Command()) != 0);
+    if (button) button->setEnabled(handlers_.count(button->ButtonCommand()) != 0);
 }
 
 // --- Menus, accelerators and menu help --------------------------------------------------------
@@ -104,12 +104,12 @@ void MainWindow::BuildMenus() {
     QMenu* popup = menuBar()->addMenu(QString::fromLatin1(kPopups[i].text));
     popups_[i] = popup;
     connect(popup, &QMenu::hovered, this, [this](QAction* action) {
-      if (!action->isSeparator() && !action->menu()) MenuHelp(action->data().toInt());
+      if (!action->isSeparator() && !action->menu()) MenuHelp(Command(action->data().toInt()));
     });
     // The enabling rules are asked as the popup opens; closed, the commands are ready for keys.
     connect(popup, &QMenu::aboutToShow, this, [this, popup] {
       for (QAction* action : popup->actions())
-        if (!action->isSeparator()) action->setEnabled(CommandAvailable(action->data().toInt()));
+        if (!action->isSeparator()) action->setEnabled(CommandAvailable(Command(action->data().toInt())));
     });
     connect(popup, &QMenu::aboutToHide, this, [this] {
       UpdateEnabling();
@@ -127,8 +127,8 @@ void MainWindow::BuildMenus() {
   });
 
   for (const MenuCommand& item : MenuCommands()) {
-    QAction* action = popups_[item.popup]->addAction(QString::fromLatin1(item.text));
-    action->setData(item.command);
+    QAction* action = popups_[item.popup]->addAction(MenuText(item));
+    action->setData(CommandNumber(item.command));
     action->setCheckable(item.checkable);
     action->setShortcuts(KeysOf(item.command));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -137,27 +137,28 @@ void MainWindow::BuildMenus() {
     if (item.separatorAfter) popups_[item.popup]->addSeparator();
   }
   // Keys without a menu item.
-  for (int command : {301, 302, 303, 304}) {
+  for (Command command : {Command::PrevFilledCard, Command::NextFilledCard, Command::ExpandAllTabs,
+                          Command::CollapseAllTabs}) {
     auto* action = new QAction(this);
-    action->setData(command);
+    action->setData(CommandNumber(command));
     action->setShortcuts(KeysOf(command));
     connect(action, &QAction::triggered, this, [this, command] { RouteCommand(command); });
     addAction(action);
     actions_[command] = action;
   }
 
-  MenuAction(41)->setChecked(true);
-  MenuAction(44)->setChecked(true);
-  MenuAction(54)->setChecked(state_.settings.SaveSettings);
-  MenuAction(kAlwaysOnTopCommand)->setChecked(state_.settings.AlwaysOnTop);
+  MenuAction(Command::FormatRegular)->setChecked(true);
+  MenuAction(Command::FormatLeft)->setChecked(true);
+  MenuAction(Command::OptionsSaveSettings)->setChecked(state_.settings.SaveSettings);
+  MenuAction(Command::AlwaysOnTop)->setChecked(state_.settings.AlwaysOnTop);
 }
 
-void MainWindow::MenuHelp(int command) {
+void MainWindow::MenuHelp(Command command) {
   // "Always on top" belongs to the window's own menu elsewhere, which has no help.
-  if (command == kAlwaysOnTopCommand)
+  if (command == Command::AlwaysOnTop)
     ClearStatus();
   else
-    ShowStatus(command);
+    ShowStatus(CommandNumber(command));
 }
 
 // --- Toolbar --------------------------------------------------------------------------------
@@ -169,7 +170,7 @@ void MainWindow::BuildToolbar() {
     button->move(place.left, place.top);
     button->SetCommand(state_.settings.ToolbarCommands[position]);
     // While held down the button's command is explained on the status line.
-    connect(button, &QAbstractButton::pressed, this, [button] { ShowStatus(button->Command()); });
+    connect(button, &QAbstractButton::pressed, this, [button] { ShowStatus(CommandNumber(button->ButtonCommand())); });
     connect(button, &QAbstractButton::released, this, [this] {
       if (StatusHoldsMessage()) ClearStatus();
     });
@@ -177,7 +178,7 @@ void MainWindow::BuildToolbar() {
       if (toolbarDialogPlace)
         toolbarDialogPlace(button->Position());
       else
-        RouteCommand(button->Command());
+        RouteCommand(button->ButtonCommand());
     });
     buttons_[position] = button;
   }
@@ -208,7 +209,7 @@ void MainWindow::ShowAttachmentCount(int n) { view_->ShowAttachmentCount(n); }
 bool MainWindow::ConfirmClose() {
   if (!state_.FileModified) return true;
   // Yes saves first; a save that fails, or that this program cannot do, keeps the window open.
-  const int answer = ConfirmSaveChanges(state_.CurrentFileName, [this] { return RouteCommand(13); });
+  const int answer = ConfirmSaveChanges(state_.CurrentFileName, [this] { return RouteCommand(Command::FileSave); });
   return answer == IDYES || answer == IDNO;
 }
 
@@ -235,7 +236,7 @@ void MainWindow::ToggleAlwaysOnTop() {
 }
 
 void MainWindow::ApplyAlwaysOnTop() {
-  MenuAction(kAlwaysOnTopCommand)->setChecked(state_.settings.AlwaysOnTop);
+  MenuAction(Command::AlwaysOnTop)->setChecked(state_.settings.AlwaysOnTop);
   if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == state_.settings.AlwaysOnTop) return;
   // Changing the hint makes the window anew; it comes back where it was.
   const bool shown = isVisible();

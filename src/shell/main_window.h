@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include "shell/commands.h"
 #include "shell/geometry.h"
 
 struct AppState;
@@ -17,7 +18,7 @@ class BinderView;
 
 // The main window of the card program (window class "QENDRY:MAIN", procedure MAINWNDPROC):
 // the binder drawn over its client area, the menu bar and accelerators, the toolbar buttons,
-// the status line, and the routing of every command number.
+// the status line, and the routing of every command.
 class MainWindow : public QMainWindow {
  public:
   MainWindow(AppState& state, CardStore& store, const Geometry& geometry);
@@ -27,11 +28,11 @@ class MainWindow : public QMainWindow {
   // allows it; other commands stay greyed in the menu and on the toolbar and do nothing.
   // A handler reports whether it succeeded (Save's answer decides whether the window closes).
   using CommandHandler = std::function<bool()>;
-  void SetCommandHandler(int command, CommandHandler run, std::function<bool()> enabled = {});
+  void SetCommandHandler(Command command, CommandHandler run, std::function<bool()> enabled = {});
   // The one routing function: every menu item, key, toolbar button and click ends here.
-  bool RouteCommand(int command);
-  bool CommandAvailable(int command) const;
-  QAction* MenuAction(int command) const;
+  bool RouteCommand(Command command);
+  bool CommandAvailable(Command command) const;
+  QAction* MenuAction(Command command) const;
   QMenu* Popup(int index) const;
 
   // The client area: the binder's drawing, parent of the notebook's child windows, which are
@@ -57,9 +58,9 @@ class MainWindow : public QMainWindow {
   // Opens CurrentFileName without a dialog (the file commands' named mode); used at start.
   std::function<void()> openCardFileNamed;
 
-  // Whether closing may go on: asks about unsaved changes (Yes saves through command 13).
+  // Whether closing may go on: asks about unsaved changes (Yes saves through FileSave).
   bool ConfirmClose();
-  // "Always on top" (90): flips the setting, its check mark and the window's stacking.
+  // "Always on top" (Command::AlwaysOnTop): flips the setting, its check mark and the window's stacking.
   void ToggleAlwaysOnTop();
   void ApplyAlwaysOnTop();
 
@@ -79,14 +80,14 @@ class MainWindow : public QMainWindow {
   void BuildToolbar();
   void InstallShellCommands();
   void UpdateEnabling();
-  void MenuHelp(int command);
+  void MenuHelp(Command command);
 
   AppState& state_;
   CardStore& store_;
   Geometry geometry_;
   BinderView* view_;
-  std::map<int, Handler> handlers_;
-  std::map<int, QAction*> actions_;
+  std::map<Command, Handler> handlers_;
+  std::map<Command, QAction*> actions_;
   std::array<QMenu*, 7> popups_{};
   std::array<ToolbarButton*, kToolbarPositions> buttons_{};
 };

@@ -66,7 +66,7 @@ int RunQuendry(QApplication& app) {
   InstallDialCommand(window, state, store, NotebookDialSources(*notebook));
   ui.askMerge = [&window](const std::string& text) { return AskMergeDialog(&window, text); };
   NewFile(*notebook, NewFileMode::Initial);
-  if (state.settings.InitialContentsView) window.RouteCommand(31);
+  if (state.settings.InitialContentsView) window.RouteCommand(Command::ViewContents);
   window.show();
   OpenStartupFile(state, ChooseStartupFile(line, state.settings), window.openCardFileNamed);
 

@@ -75,7 +75,8 @@ void ReadSettings(Settings& settings, const std::string& path, int screenWidth, 
   const std::string toolbar = value("Toolbar");
   for (std::size_t position = 0, at = 0; at < toolbar.size() && position < settings.ToolbarCommands.size();
        ++position, at += 3)
-    settings.ToolbarCommands[position] = static_cast<std::uint16_t>(ProfileNumber(std::string_view(toolbar).substr(at)));
+    settings.ToolbarCommands[position] =
+        Command(static_cast<std::uint16_t>(ProfileNumber(std::string_view(toolbar).substr(at))));
 
   settings.StoreIndexText = At(value("CRDimport"), 0) == '1';
   const char crdExport = At(value("CRDexport"), 0);
@@ -117,7 +118,7 @@ bool WriteSettings(const Settings& settings, const std::string& path, const Wind
                                 64));
   std::string toolbar;
   for (std::size_t position = 0; position < settings.ToolbarCommands.size(); ++position)
-    toolbar += FormatText(position == 0 ? "%02d" : ",%02d", {unsigned(settings.ToolbarCommands[position])}, 16);
+    toolbar += FormatText(position == 0 ? "%02d" : ",%02d", {unsigned(CommandNumber(settings.ToolbarCommands[position]))}, 16);
   set("Toolbar", toolbar);
   set("InitialAllocation", Number(settings.InitialAllocation));
   set("CRDimport", Number(settings.StoreIndexText));

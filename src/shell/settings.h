@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/commands.h"
+
 // Export index choices of Cardfile files.
 enum CrdExportIndexValue : int { CrdIndexNumber = 140, CrdIndexId = 150, CrdIndexNone = 160 };
 // Comma-delimited field delimiters.
@@ -37,8 +39,15 @@ struct Settings {
   std::string LastSavedFile;
   int WindowLeft = 0;
   int WindowTop = 0;
-  std::array<std::uint16_t, 27> ToolbarCommands = {61, 12, 13, 15, 18, 76, 71, 27, 31, 39, 47, 52, 53, 17,
-                                                   51, 48, 64, 21, 22, 23, 24, 25, 38, 32, 33, 36, 37};
+  std::array<Command, 27> ToolbarCommands = {
+      Command::HelpIndex, Command::FileOpen, Command::FileSave, Command::FilePrint,
+      Command::FileSort, Command::CardDial, Command::CardInsert, Command::EditAttachments,
+      Command::ViewContents, Command::ViewSearch, Command::FormatFont, Command::OptionsPreferences,
+      Command::OptionsInformation, Command::FileExit, Command::OptionsToolbar, Command::FormatColor,
+      Command::HelpAbout, Command::EditUndo, Command::EditCut, Command::EditCopy,
+      Command::EditPaste, Command::EditClear, Command::ViewGoto, Command::ViewExpand,
+      Command::ViewCollapse, Command::ViewFirstPage, Command::ViewLastPage,
+  };
   std::string DragTarget[2] = {"Edit", "Paste"};
 };
 

@@ -66,7 +66,7 @@ void RunDialCommand(const AppState& state, const CardStore& store, const DialSou
 }
 
 void InstallDialCommand(MainWindow& window, const AppState& state, const CardStore& store, DialSources sources) {
-  window.SetCommandHandler(76, [&state, &store, sources] {
+  window.SetCommandHandler(Command::CardDial, [&state, &store, sources] {
     RunDialCommand(state, store, sources, QCoreApplication::applicationDirPath());
     return true;
   });

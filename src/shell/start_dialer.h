@@ -32,5 +32,5 @@ struct DialSources {
 void RunDialCommand(const AppState& state, const CardStore& store, const DialSources& sources,
                     const QString& programFolder);
 
-// Routes command 76 of the main window to RunDialCommand.
+// Routes Command::CardDial of the main window to RunDialCommand.
 void InstallDialCommand(MainWindow& window, const AppState& state, const CardStore& store, DialSources sources = {});

@@ -7,9 +7,22 @@
 #include "platform/qt/dialogs.h"
 #include "shell/binder_painting.h"
 
-const int kPaletteCommands[42] = {11, 12, 13, 14, 19, 15, 16, 17, 21, 22, 23, 24, 25, 27,
-                                  18, 72, 71, 73, 74, 76, 31, 32, 33, 34, 35, 36, 37, 38,
-                                  39, 41, 42, 43, 44, 45, 46, 47, 48, 52, 51, 53, 61, 64};
+const Command kPaletteCommands[42] = {
+    Command::FileNew, Command::FileOpen, Command::FileSave,
+    Command::FileSaveAs, Command::FileMerge, Command::FilePrint,
+    Command::FilePrinterSetup, Command::FileExit, Command::EditUndo,
+    Command::EditCut, Command::EditCopy, Command::EditPaste,
+    Command::EditClear, Command::EditAttachments, Command::FileSort,
+    Command::CardAppend, Command::CardInsert, Command::CardDuplicate,
+    Command::CardDelete, Command::CardDial, Command::ViewContents,
+    Command::ViewExpand, Command::ViewCollapse, Command::ViewPriorPage,
+    Command::ViewNextPage, Command::ViewFirstPage, Command::ViewLastPage,
+    Command::ViewGoto, Command::ViewSearch, Command::FormatRegular,
+    Command::FormatBold, Command::FormatItalic, Command::FormatLeft,
+    Command::FormatRight, Command::FormatCenter, Command::FormatFont,
+    Command::FormatColor, Command::OptionsPreferences, Command::OptionsToolbar,
+    Command::OptionsInformation, Command::HelpIndex, Command::HelpAbout,
+};
 
 namespace {
 
@@ -84,7 +97,7 @@ ToolbarButton::ToolbarButton(int position, QWidget* parent) : QAbstractButton(pa
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ToolbarButton::SetCommand(int command) {
+void ToolbarButton::SetCommand(Command command) {
   command_ = command;
   update();
 }
@@ -92,5 +105,5 @@ void ToolbarButton::SetCommand(int command) {
 void ToolbarButton::paintEvent(QPaintEvent*) {
   const ToolbarForm form = !isEnabled() ? ToolbarDisabled : isDown() ? ToolbarPressed : ToolbarReleased;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, ToolbarBitmap(command_ * 10 + form));
+  painter.drawPixmap(0, 0, ToolbarBitmap(CommandNumber(command_) * 10 + form));
 }

@@ -2,7 +2,7 @@
 
 #include "store/card.h"
 
-// Sorting the cards of a tab, and the two passes of File > Sort (command 18).
+// Sorting the cards of a tab, and the two passes of File > Sort.
 
 // Exchanges the two cards' text, attachments and notes; position, tab letter and the reserved
 // fields stay with the place.

@@ -169,7 +169,7 @@ void Notebook::OnCardEditNotify(int slot) {
   if (state_.ContentsViewShown) ContentsRows->CardChanged(state_.CurrentTab, position);
 }
 
-void Notebook::EditCommand(int command) {
+void Notebook::EditCommand(Command command) {
   const int slot = state_.CurrentSlot;
   if (!SlotCard(slot)) {
     ShowStatus(946);
@@ -177,17 +177,17 @@ void Notebook::EditCommand(int command) {
   }
   CardEdit* edit = CardEdits[slot];
   switch (command) {
-    case 21: edit->undo(); break;
-    case 22: edit->cut(); break;
-    case 23: edit->copy(); break;
-    case 24: edit->paste(); break;
-    case 25: {
+    case Command::EditUndo: edit->undo(); break;
+    case Command::EditCut: edit->cut(); break;
+    case Command::EditCopy: edit->copy(); break;
+    case Command::EditPaste: edit->paste(); break;
+    case Command::EditClear: {
       QTextCursor cursor = edit->textCursor();
       cursor.removeSelectedText();
       edit->setTextCursor(cursor);
       break;
     }
-    case 26:
+    case Command::EditSelectAll:
       if (!edit->document()->isEmpty()) edit->selectAll();
       break;
     default:

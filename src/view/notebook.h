@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "shell/app_state.h"
+#include "shell/commands.h"
 #include "store/card.h"
 #include "store/card_commands.h"
 #include "shell/geometry.h"
@@ -63,7 +64,7 @@ class Notebook : public QObject {
   // Shows the slot's paper clip when its card has attachments or notes, else hides it.
   void UpdateClip(int slot);
   // Edit commands 21..26 on the card window of CurrentSlot.
-  void EditCommand(int command);
+  void EditCommand(Command command);
   void SetCardsPerPage(int n);
   void SetScrollableCards(bool on);
   // Font, colours and alignment of the cards from the state (after a file is read or the
@@ -125,7 +126,7 @@ class Notebook : public QObject {
   void attachmentCountChanged(int count);
   void fileStateChanged();
   // A command the notebook hands to the main window (27 from a paper clip).
-  void commandRequested(int command);
+  void commandRequested(Command command);
 
  private:
   void SetModified();

@@ -20,7 +20,7 @@ CardEdit* FocusedCard() { return qobject_cast<CardEdit*>(QApplication::focusWidg
 
 void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   Notebook* nb = &notebook;
-  const auto run = [&window](int command, std::function<void()> action, std::function<bool()> enabled = {}) {
+  const auto run = [&window](Command command, std::function<void()> action, std::function<bool()> enabled = {}) {
     window.SetCommandHandler(
         command,
         [action = std::move(action)] {
@@ -31,52 +31,52 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   };
 
   // File
-  run(11, [nb] { NewFile(*nb, NewFileMode::Command); });
-  run(12, [nb] { OpenCardFile(*nb, OpenMode::Dialog); });
-  window.SetCommandHandler(13, [nb] { return SaveFile(*nb); });
-  window.SetCommandHandler(14, [nb] { return SaveFileAs(*nb); });
-  run(19, [nb] { OpenCardFile(*nb, OpenMode::Merge); });
-  run(18, [nb] { nb->SortCommand(); });
+  run(Command::FileNew, [nb] { NewFile(*nb, NewFileMode::Command); });
+  run(Command::FileOpen, [nb] { OpenCardFile(*nb, OpenMode::Dialog); });
+  window.SetCommandHandler(Command::FileSave, [nb] { return SaveFile(*nb); });
+  window.SetCommandHandler(Command::FileSaveAs, [nb] { return SaveFileAs(*nb); });
+  run(Command::FileMerge, [nb] { OpenCardFile(*nb, OpenMode::Merge); });
+  run(Command::FileSort, [nb] { nb->SortCommand(); });
   window.openCardFileNamed = [nb] { OpenCardFile(*nb, OpenMode::Named); };
 
   // Edit: Undo only when there is something to undo, Cut, Copy and Clear only with a
   // selection, Paste only with text on the clipboard, Select all only in a card with text.
   const auto selection = [] { return FocusedCard() && FocusedCard()->textCursor().hasSelection(); };
-  run(21, [nb] { nb->EditCommand(21); }, [] { return FocusedCard() && FocusedCard()->document()->isUndoAvailable(); });
-  run(22, [nb] { nb->EditCommand(22); }, selection);
-  run(23, [nb] { nb->EditCommand(23); }, selection);
-  run(24, [nb] { nb->EditCommand(24); }, [] {
+  run(Command::EditUndo, [nb] { nb->EditCommand(Command::EditUndo); }, [] { return FocusedCard() && FocusedCard()->document()->isUndoAvailable(); });
+  run(Command::EditCut, [nb] { nb->EditCommand(Command::EditCut); }, selection);
+  run(Command::EditCopy, [nb] { nb->EditCommand(Command::EditCopy); }, selection);
+  run(Command::EditPaste, [nb] { nb->EditCommand(Command::EditPaste); }, [] {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
   });
-  run(25, [nb] { nb->EditCommand(25); }, selection);
-  run(26, [nb] { nb->EditCommand(26); }, [] { return FocusedCard() && !FocusedCard()->document()->isEmpty(); });
+  run(Command::EditClear, [nb] { nb->EditCommand(Command::EditClear); }, selection);
+  run(Command::EditSelectAll, [nb] { nb->EditCommand(Command::EditSelectAll); }, [] { return FocusedCard() && !FocusedCard()->document()->isEmpty(); });
 
   // Card
-  run(71, [nb] { nb->InsertCommand(); });
-  run(72, [nb] { nb->AppendCommand(); });
-  run(73, [nb] { nb->DuplicateCommand(); });
-  run(74, [nb] { nb->DeleteCommand(); });
+  run(Command::CardInsert, [nb] { nb->InsertCommand(); });
+  run(Command::CardAppend, [nb] { nb->AppendCommand(); });
+  run(Command::CardDuplicate, [nb] { nb->DuplicateCommand(); });
+  run(Command::CardDelete, [nb] { nb->DeleteCommand(); });
 
   // View
   const auto contentsShown = [nb] { return nb->State().ContentsViewShown; };
-  run(31, [nb] { nb->ToggleContentsView(); });
-  run(32, [nb] { nb->ExpandTab(); }, contentsShown);
-  run(33, [nb] { nb->CollapseTab(); }, contentsShown);
-  run(303, [nb] { nb->ExpandAllTabs(); });
-  run(304, [nb] { nb->CollapseAllTabs(); });
-  run(34, [nb] { nb->PageBack(); });
-  run(35, [nb] { nb->PageForward(); });
-  run(36, [nb] { nb->FirstPage(); });
-  run(37, [nb] { nb->LastPage(); });
-  run(301, [nb] { nb->PrevFilledCardCommand(); });
-  run(302, [nb] { nb->NextFilledCardCommand(); });
+  run(Command::ViewContents, [nb] { nb->ToggleContentsView(); });
+  run(Command::ViewExpand, [nb] { nb->ExpandTab(); }, contentsShown);
+  run(Command::ViewCollapse, [nb] { nb->CollapseTab(); }, contentsShown);
+  run(Command::ExpandAllTabs, [nb] { nb->ExpandAllTabs(); });
+  run(Command::CollapseAllTabs, [nb] { nb->CollapseAllTabs(); });
+  run(Command::ViewPriorPage, [nb] { nb->PageBack(); });
+  run(Command::ViewNextPage, [nb] { nb->PageForward(); });
+  run(Command::ViewFirstPage, [nb] { nb->FirstPage(); });
+  run(Command::ViewLastPage, [nb] { nb->LastPage(); });
+  run(Command::PrevFilledCard, [nb] { nb->PrevFilledCardCommand(); });
+  run(Command::NextFilledCard, [nb] { nb->NextFilledCardCommand(); });
 
   // The status line follows the focused card and the file.
   QObject::connect(nb, &Notebook::charCountChanged, &window, [&window](int n) { window.ShowCharCount(n); });
   QObject::connect(nb, &Notebook::attachmentCountChanged, &window, [&window](int n) { window.ShowAttachmentCount(n); });
   QObject::connect(nb, &Notebook::fileStateChanged, &window, [&window] { window.ShowFileState(); });
-  QObject::connect(nb, &Notebook::commandRequested, &window, [&window](int command) { window.RouteCommand(command); });
+  QObject::connect(nb, &Notebook::commandRequested, &window, [&window](Command command) { window.RouteCommand(command); });
 }
 
 DialSources NotebookDialSources(Notebook& notebook) {

@@ -44,7 +44,7 @@ void InstallSearchCommands(MainWindow& window, Notebook& notebook) {
   MainWindow* main = &window;
   Notebook* nb = &notebook;
 
-  window.SetCommandHandler(38, [main, nb] {
+  window.SetCommandHandler(Command::ViewGoto, [main, nb] {
     AppState& state = nb->State();
     const auto match = RunGoTo(main, state.GoToText, nb->Store(), state.CurrentTab, state.CurrentPosition());
     if (match)
@@ -53,7 +53,7 @@ void InstallSearchCommands(MainWindow& window, Notebook& notebook) {
   });
 
   auto searchDialog = std::make_shared<QPointer<FNDLGSEARCH>>();
-  window.SetCommandHandler(39, [main, nb, searchDialog] {
+  window.SetCommandHandler(Command::ViewSearch, [main, nb, searchDialog] {
     if (*searchDialog) return true;
     FNDLGSEARCH* dialog = OpenSearchDialog(main, nb->Store(), nb->State().SearchText);
     *searchDialog = dialog;

@@ -56,7 +56,7 @@ class FileMenuTest : public QObject {
     CardStore expected;
     AppState look = MakeFile(Path("PEOPLE.QDR"), expected);
     Answer(Path("PEOPLE.QDR"));
-    QVERIFY(h.Run(12));
+    QVERIFY(h.Run(Command::FileOpen));
     QCOMPARE(h.window->windowTitle(), QString("Quendry (PEOPLE.QDR)"));
     QCOMPARE(h.state.settings.CardsPerPage, 2);  // the file's look
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2}));
@@ -68,7 +68,7 @@ class FileMenuTest : public QObject {
     QTest::keyClick(h.Slot(2), Qt::Key_Return);
     QTest::keyClicks(h.Slot(2), "Oslo");
     QCOMPARE(FileState(), QString("*"));
-    QVERIFY(h.Run(13));
+    QVERIFY(h.Run(Command::FileSave));
     QCOMPARE(FileState(), QString());
     QVERIFY(h.files.fileRequests.size() == 1);  // no chooser for a file that has a name
     QCOMPARE(QString::fromStdString(h.state.settings.LastSavedFile), Path("PEOPLE.QDR"));
@@ -81,16 +81,16 @@ class FileMenuTest : public QObject {
 
   void saveOfANewFileAsksForAName() {
     QTest::keyClicks(h.Slot(0), "Ann");
-    QVERIFY(!h.Run(13));  // the chooser is cancelled
+    QVERIFY(!h.Run(Command::FileSave));  // the chooser is cancelled
     QVERIFY(h.state.FileModified);
     QCOMPARE(h.files.fileRequests.back().filters.size(), size_t(4));
     Answer(Path("NOTES"));
-    QVERIFY(h.Run(13));
+    QVERIFY(h.Run(Command::FileSave));
     QVERIFY(QFile::exists(Path("NOTES.QDR")));
     QCOMPARE(h.window->windowTitle(), QString("Quendry (NOTES)"));
     QVERIFY(!h.state.FileModified);
     // The chooser starts where the last file was chosen.
-    QVERIFY(!h.Run(14));
+    QVERIFY(!h.Run(Command::FileSaveAs));
     QCOMPARE(h.files.fileRequests.back().directory, dir.path());
   }
 
@@ -98,13 +98,13 @@ class FileMenuTest : public QObject {
     CardStore cards;
     MakeFile(Path("A.QDR"), cards);
     Answer(Path("A.QDR"), true);
-    h.Run(12);
+    h.Run(Command::FileOpen);
     QCOMPARE(FileState(), QString("RO"));
     h.Slot(0)->setFocus();
     QTest::keyClick(h.Slot(0), Qt::Key_X);
     QCOMPARE(h.Text(0, 1), QString("Ann Lee\r\nRome"));
     h.state.FileModified = true;  // a command changed a card: read-only files are not asked about
-    QVERIFY(h.Run(11));
+    QVERIFY(h.Run(Command::FileNew));
     QVERIFY(h.boxes.isEmpty());
     QCOMPARE(FileState(), QString());
     QCOMPARE(h.window->windowTitle(), QString("Quendry (UNTITLED.QDR)"));
@@ -115,11 +115,11 @@ class FileMenuTest : public QObject {
     h.notebook->TurnTo(4, 1);
     QTest::keyClicks(h.Slot(0), "Eve");
     h.answers = {QMessageBox::Cancel};
-    h.Run(11);
+    h.Run(Command::FileNew);
     QCOMPARE(h.boxes, QStringList{"Save changes for file 'UNTITLED.QDR'?"});
     QCOMPARE(h.Text(4, 1), QString("Eve"));
     h.answers = {QMessageBox::No};
-    h.Run(11);
+    h.Run(Command::FileNew);
     QCOMPARE(h.Text(4, 1), QString(""));
     QCOMPARE(h.state.CurrentTab, 0);
     QVERIFY(!h.state.FileModified);
@@ -134,12 +134,12 @@ class FileMenuTest : public QObject {
     file.write(whole.left(whole.size() - 10));
     file.close();
     Answer(Path("BROKEN.QDR"));
-    h.Run(12);
+    h.Run(Command::FileOpen);
     QCOMPARE(h.boxes.back(), QString("Error reading file '%1'").arg(Path("BROKEN.QDR")));
     QCOMPARE(h.Text(0, 2), QString("Bob Brown"));  // what was read stays on show
     QCOMPARE(h.Slot(1)->toPlainText(), QString("Bob Brown"));
     // Save does not write the damaged file with the cards that were read.
-    QVERIFY(!h.Run(13));
+    QVERIFY(!h.Run(Command::FileSave));
     QCOMPARE(h.files.fileRequests.size(), size_t(2));  // Save As was asked instead
     QCOMPARE(Bytes(Path("BROKEN.QDR")), whole.left(whole.size() - 10));
   }
@@ -147,7 +147,7 @@ class FileMenuTest : public QObject {
   void missingFileChangesNothing() {
     h.state.CurrentFileName = "KEEP.QDR";
     Answer(Path("GONE.QDR"));
-    h.Run(12);
+    h.Run(Command::FileOpen);
     QCOMPARE(h.boxes, QStringList{QString("Error opening file '%1' as input, error code '2'").arg(Path("GONE.QDR"))});
     QCOMPARE(h.state.CurrentFileName, std::string("KEEP.QDR"));
     QCOMPARE(TotalCardCount(h.store), 27 * 6);
@@ -159,23 +159,23 @@ class FileMenuTest : public QObject {
     csv.write("\"Ann Lee\",\"Rome\"\r\n\"Max\"\r\n");
     csv.close();
     Answer(Path("people.csv"));
-    h.Run(12);
+    h.Run(Command::FileOpen);
     QCOMPARE(TabCount(h.store, 0), 1);
     QCOMPARE(TabCount(h.store, 12), 1);
     QVERIFY(!h.state.FileModified);
     // Saving it writes it back comma-delimited.
     QTest::keyClicks(h.Slot(0), "X");
-    QVERIFY(h.Run(13));
+    QVERIFY(h.Run(Command::FileSave));
     QVERIFY(Bytes(Path("people.csv")).startsWith("\"XAnn Lee\""));
     // A Cardfile file is written only when the warning is answered Yes.
     Answer(Path("OLD.crd"));
     h.answers = {QMessageBox::No};
-    QVERIFY(!h.Run(14));
+    QVERIFY(!h.Run(Command::FileSaveAs));
     QVERIFY(h.boxes.back().startsWith("It is strongly recommended to save the file in native .QDR file format."));
     QVERIFY(!QFile::exists(Path("OLD.crd")));
     Answer(Path("OLD.crd"));
     h.answers = {QMessageBox::Yes};
-    QVERIFY(h.Run(14));
+    QVERIFY(h.Run(Command::FileSaveAs));
     QVERIFY(Bytes(Path("OLD.crd")).startsWith("MGC"));
   }
 
@@ -200,7 +200,7 @@ class FileMenuTest : public QObject {
       return d.result();
     };
     Answer(Path("B.QDR"));
-    QVERIFY(h.Run(19));
+    QVERIFY(h.Run(Command::FileMerge));
     QCOMPARE(h.files.fileRequests.back().title, QString("File Merge"));
     QCOMPARE(h.files.fileRequests.back().filters.size(), size_t(1));
     QCOMPARE(dialogs, 1);  // the answer held for the second duplicate too

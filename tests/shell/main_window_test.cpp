@@ -13,7 +13,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "shell/app_state.h"
 #include "shell/binder_view.h"
-#include "shell/commands.h"
+#include "shell/menus.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -59,7 +59,7 @@ class MainWindowTest : public QObject {
     QVERIFY(DlgItem(window.get(), 9013));
     QVERIFY(!DlgItem(window.get(), 9014));
     QCOMPARE(DlgItem(window.get(), 9013)->geometry(), QRect(496, 2, 36, 36));
-    QCOMPARE(window->ToolbarButtonAt(1)->Command(), 12);
+    QCOMPARE(window->ToolbarButtonAt(1)->ButtonCommand(), Command::FileOpen);
     // It may be made smaller, down to half, but never larger.
     QCOMPARE(window->maximumSize().width(), 534);
     QCOMPARE(window->minimumSize().width(), 267);
@@ -68,23 +68,23 @@ class MainWindowTest : public QObject {
   void commandByNumberReachesItsHandler() {
     int runs = 0;
     bool allowed = true;
-    window->SetCommandHandler(11, [&] { return ++runs > 0; }, [&] { return allowed; });
-    QVERIFY(window->RouteCommand(11));
-    window->MenuAction(11)->trigger();
+    window->SetCommandHandler(Command::FileNew, [&] { return ++runs > 0; }, [&] { return allowed; });
+    QVERIFY(window->RouteCommand(Command::FileNew));
+    window->MenuAction(Command::FileNew)->trigger();
     QCOMPARE(runs, 2);
     allowed = false;  // an enabling rule that says no: nothing happens
-    QVERIFY(!window->RouteCommand(11));
+    QVERIFY(!window->RouteCommand(Command::FileNew));
     QCOMPARE(runs, 2);
     // Commands whose code does not exist are greyed and do nothing.
-    QVERIFY(!window->RouteCommand(15));
-    QVERIFY(!window->MenuAction(15)->isEnabled());
+    QVERIFY(!window->RouteCommand(Command::FilePrint));
+    QVERIFY(!window->MenuAction(Command::FilePrint)->isEnabled());
     QVERIFY(!window->ToolbarButtonAt(3)->isEnabled());
-    QVERIFY(!window->RouteCommand(12345));
+    QVERIFY(!window->RouteCommand(Command(12345)));
   }
 
   void toolbarButtonsRunTheirCommandOrGoToTheToolbarDialog() {
     QList<int> run;
-    window->SetCommandHandler(12, [&] { run << 12; return true; });
+    window->SetCommandHandler(Command::FileOpen, [&] { run << 12; return true; });
     QAbstractButton* open = window->ToolbarButtonAt(1);
     QVERIFY(open->isEnabled());
     QTest::mousePress(open, Qt::LeftButton);
@@ -101,15 +101,17 @@ class MainWindowTest : public QObject {
   }
 
   void clicksOnThePagesTurnThem() {
-    QList<int> run;
-    for (int command : {34, 35, 301, 302}) window->SetCommandHandler(command, [&run, command] { run << command; return true; });
+    QList<Command> run;
+    for (Command command : {Command::ViewPriorPage, Command::ViewNextPage, Command::PrevFilledCard, Command::NextFilledCard})
+      window->SetCommandHandler(command, [&run, command] { run << command; return true; });
     const Geometry& g = window->Layout();
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(g.LeftPageRect.left + 5, g.PageTop + 5));
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(g.RightPageRect.left + 5, g.PageTop + 5));
     QTest::mouseClick(View(), Qt::LeftButton, Qt::ShiftModifier, QPoint(g.LeftPageRect.left + 5, g.PageTop + 5));
     QTest::mouseClick(View(), Qt::LeftButton, Qt::ShiftModifier, QPoint(g.RightPageRect.left + 5, g.PageTop + 5));
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(g.LeftPageRect.right + 2, g.PageTop + 3));  // the gap: nothing
-    QCOMPARE(run, (QList<int>{34, 35, 301, 302}));
+    QCOMPARE(run, (QList<Command>{Command::ViewPriorPage, Command::ViewNextPage, Command::PrevFilledCard,
+                                  Command::NextFilledCard}));
   }
 
   void menuTextsSeparatorsAndKeys() {
@@ -138,19 +140,19 @@ class MainWindowTest : public QObject {
                                                "&Save settings on Exit", "-", "&Always on top"}));
     QCOMPARE(items(HelpPopup), (QStringList{"&Index", "&Search", "&Using Help", "-", "&About Quendry..."}));
 
-    QCOMPARE(window->MenuAction(22)->shortcuts(),
+    QCOMPARE(window->MenuAction(Command::EditCut)->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Shift+Del"), QKeySequence("Ctrl+X")}));
-    QCOMPARE(window->MenuAction(17)->shortcuts(), QList<QKeySequence>{QKeySequence("Alt+F4")});
-    QCOMPARE(window->MenuAction(32)->shortcuts().value(0),
+    QCOMPARE(window->MenuAction(Command::FileExit)->shortcuts(), QList<QKeySequence>{QKeySequence("Alt+F4")});
+    QCOMPARE(window->MenuAction(Command::ViewExpand)->shortcuts().value(0),
              QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
-    QCOMPARE(window->MenuAction(302)->shortcuts(), QList<QKeySequence>{QKeySequence("Shift+PgDown")});
-    QVERIFY(window->MenuAction(41)->isChecked());
-    QVERIFY(window->MenuAction(44)->isChecked());
+    QCOMPARE(window->MenuAction(Command::NextFilledCard)->shortcuts(), QList<QKeySequence>{QKeySequence("Shift+PgDown")});
+    QVERIFY(window->MenuAction(Command::FormatRegular)->isChecked());
+    QVERIFY(window->MenuAction(Command::FormatLeft)->isChecked());
   }
 
   void keysRunTheirCommands() {
     int runs = 0;
-    window->SetCommandHandler(35, [&] { return ++runs > 0; });
+    window->SetCommandHandler(Command::ViewNextPage, [&] { return ++runs > 0; });
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_PageDown);
@@ -166,11 +168,11 @@ class MainWindowTest : public QObject {
     QVERIFY(!window->StatusHoldsMessage());
     window->Popup(FilePopup)->menuAction()->hover();
     QCOMPARE(window->StatusText(), QString("File manipulation commands"));
-    window->MenuAction(19)->hover();
+    window->MenuAction(Command::FileMerge)->hover();
     QCOMPARE(window->StatusText(), QString("Merge another Quendry file with current one"));
-    window->MenuAction(kAlwaysOnTopCommand)->hover();
+    window->MenuAction(Command::AlwaysOnTop)->hover();
     QVERIFY(!window->StatusHoldsMessage());
-    window->MenuAction(76)->hover();
+    window->MenuAction(Command::CardDial)->hover();
     emit window->Popup(CardPopup)->aboutToHide();  // the menu closes
     QVERIFY(!window->StatusHoldsMessage());
   }
@@ -211,7 +213,7 @@ class MainWindowTest : public QObject {
     QVERIFY(window->isVisible());
 
     bool saved = false;
-    window->SetCommandHandler(13, [&] { return saved = true; });
+    window->SetCommandHandler(Command::FileSave, [&] { return saved = true; });
     answers = {QMessageBox::Yes};
     QVERIFY(window->close());
     QVERIFY(saved);
@@ -219,28 +221,28 @@ class MainWindowTest : public QObject {
   }
 
   void closeWithoutChangesAsksNothing() {
-    QVERIFY(window->RouteCommand(17));
+    QVERIFY(window->RouteCommand(Command::FileExit));
     QVERIFY(!window->isVisible());
     QVERIFY(boxes.isEmpty());
   }
 
   void saveSettingsOnExitFlipsWithItsCheckMark() {
-    QVERIFY(window->MenuAction(54)->isChecked());
-    window->MenuAction(54)->trigger();
+    QVERIFY(window->MenuAction(Command::OptionsSaveSettings)->isChecked());
+    window->MenuAction(Command::OptionsSaveSettings)->trigger();
     QVERIFY(!state.settings.SaveSettings);
-    QVERIFY(!window->MenuAction(54)->isChecked());
-    window->RouteCommand(54);
+    QVERIFY(!window->MenuAction(Command::OptionsSaveSettings)->isChecked());
+    window->RouteCommand(Command::OptionsSaveSettings);
     QVERIFY(state.settings.SaveSettings);
-    QVERIFY(window->MenuAction(54)->isChecked());
+    QVERIFY(window->MenuAction(Command::OptionsSaveSettings)->isChecked());
   }
 
   void alwaysOnTop() {
-    window->RouteCommand(kAlwaysOnTopCommand);
+    window->RouteCommand(Command::AlwaysOnTop);
     QVERIFY(state.settings.AlwaysOnTop);
-    QVERIFY(window->MenuAction(kAlwaysOnTopCommand)->isChecked());
+    QVERIFY(window->MenuAction(Command::AlwaysOnTop)->isChecked());
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(window->isVisible());
-    window->RouteCommand(kAlwaysOnTopCommand);
+    window->RouteCommand(Command::AlwaysOnTop);
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
   }
 
@@ -249,10 +251,12 @@ class MainWindowTest : public QObject {
     QVERIFY(index.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(index.readAll());
     for (const MenuCommand& item : MenuCommands())
-      QVERIFY2(html.contains(QString("name=\"cmd%1\"").arg(item.command)), item.text);
-    for (const Accelerator& key : Accelerators())
-      QVERIFY2(html.contains(QString("name=\"cmd%1\"").arg(key.command)), qPrintable(QString::number(key.command)));
-    QVERIFY(window->RouteCommand(62));
+      QVERIFY2(html.contains(QString("name=\"cmd%1\"").arg(CommandNumber(item.command))), item.text);
+    for (const Accelerator& key : Accelerators()) {
+      const int number = CommandNumber(key.command);
+      QVERIFY2(html.contains(QString("name=\"cmd%1\"").arg(number)), qPrintable(QString::number(number)));
+    }
+    QVERIFY(window->RouteCommand(Command::HelpSearch));
     QWidget* help = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == "HelpWindow") help = top;
@@ -275,7 +279,7 @@ class MainWindowTest : public QObject {
       DlgItemAs<QAbstractButton>(&d, 104)->click();
       return d.result();
     });
-    QVERIFY(window->RouteCommand(64));
+    QVERIFY(window->RouteCommand(Command::HelpAbout));
     QCOMPARE(version, QString("Version v3.1, last compiled: Sat Aug 19 13:52:46 1995"));
     QCOMPARE(picture, QSize(300, 200));
   }

@@ -61,9 +61,9 @@ TEST_F(SettingsFileTest, ValuesReadAsTheFileWritesThem) {
   EXPECT_TRUE(settings.ScrollableCards);
   EXPECT_FALSE(settings.ConfirmDeletion);
   // "61,12" changes positions 0 and 1 only.
-  std::array<std::uint16_t, 27> toolbar = Settings().ToolbarCommands;
-  toolbar[0] = 61;
-  toolbar[1] = 12;
+  std::array<Command, 27> toolbar = Settings().ToolbarCommands;
+  toolbar[0] = Command::HelpIndex;
+  toolbar[1] = Command::FileOpen;
   EXPECT_EQ(settings.ToolbarCommands, toolbar);
   EXPECT_FALSE(settings.StoreIndexText);
   EXPECT_EQ(settings.CrdExportIndex, CrdIndexId);
@@ -124,7 +124,7 @@ TEST_F(SettingsFileTest, DragTargetWords) {
 
 TEST_F(SettingsFileTest, WrittenInOrderAndReadBack) {
   Settings settings;
-  settings.ToolbarCommands[26] = 301;
+  settings.ToolbarCommands[26] = Command::PrevFilledCard;
   settings.CrdExportIndex = CrdIndexNone;
   settings.CsvImportDelimiter = CsvSemicolon;
   settings.CardsPerPage = 2;

@@ -107,7 +107,7 @@ class StartDialerTest : public QObject {
     DialSources sources;
     sources.focusCurrentCard = [&] { ++focused; };
     InstallDialCommand(window, state, store, sources);
-    QVERIFY(window.RouteCommand(76));
+    QVERIFY(window.RouteCommand(Command::CardDial));
     QTRY_COMPARE(Arguments(folder.filePath("args")), QStringList{"555-1234"});
     QCOMPARE(focused, 1);
 
@@ -119,13 +119,13 @@ class StartDialerTest : public QObject {
     sources.currentCardSelection = [] { return EditSelection{}; };
     InstallDialCommand(window, state, store, sources);
     QFile::remove(folder.filePath("args"));
-    QVERIFY(window.RouteCommand(76));
+    QVERIFY(window.RouteCommand(Command::CardDial));
     QTRY_COMPARE(Arguments(folder.filePath("args")), QStringList{"(212)-555-0199"});
     QCOMPARE(focused, 1);
 
     state.ContentsSelection = 0;
     QFile::remove(folder.filePath("args"));
-    QVERIFY(window.RouteCommand(76));
+    QVERIFY(window.RouteCommand(Command::CardDial));
     QTRY_VERIFY(QFile::exists(folder.filePath("args")));
     QCOMPARE(Arguments(folder.filePath("args")), QStringList());
   }

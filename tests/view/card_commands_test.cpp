@@ -14,7 +14,7 @@ class CardCommandsTest : public QObject {
   void insertPutsABlankCardBeforeTheCurrentOne() {
     h.SetText(0, 2, "Bob");
     h.Slot(1)->setFocus();
-    QVERIFY(h.Run(71));
+    QVERIFY(h.Run(Command::CardInsert));
     QCOMPARE(h.Text(0, 2), QString(""));
     QCOMPARE(h.Text(0, 3), QString("Bob"));
     QCOMPARE(h.Slot(2)->toPlainText(), QString("Bob"));
@@ -25,7 +25,7 @@ class CardCommandsTest : public QObject {
     TabClear(h.store, 3);
     h.notebook->TurnTo(3, 1);
     QVERIFY(h.ShownSlots().isEmpty());
-    QVERIFY(h.Run(72));
+    QVERIFY(h.Run(Command::CardAppend));
     QCOMPARE(h.ShownSlots(), QList<int>{0});
     QVERIFY(h.Slot(0)->hasFocus());
     QTest::keyClicks(h.Slot(0), "Dan");
@@ -36,9 +36,9 @@ class CardCommandsTest : public QObject {
     h.notebook->TurnTo(1, 1);
     TabRemoveNth(h.store, 1, 6);
     h.notebook->ShowPageCards();
-    QVERIFY(h.Run(72));  // card 6: the right page
+    QVERIFY(h.Run(Command::CardAppend));  // card 6: the right page
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3, 4, 5}));
-    QVERIFY(h.Run(72));  // card 7: page 3, not on show
+    QVERIFY(h.Run(Command::CardAppend));  // card 7: page 3, not on show
     QCOMPARE(TabCount(h.store, 1), 7);
     QCOMPARE(h.state.CurrentPage, 1);
   }
@@ -46,7 +46,7 @@ class CardCommandsTest : public QObject {
   void duplicateOnAnEmptyTabAsksForACard() {
     TabClear(h.store, 6);
     h.notebook->TurnTo(6, 1);
-    QVERIFY(h.Run(73));
+    QVERIFY(h.Run(Command::CardDuplicate));
     QCOMPARE(h.Status(), QString("Please create a card first"));
     QCOMPARE(TabCount(h.store, 6), 0);
     QVERIFY(!h.state.FileModified);
@@ -57,7 +57,7 @@ class CardCommandsTest : public QObject {
     h.SetText(0, 1, "Ann");
     TabNth(h.store, 0, 1)->AttachmentBlock.resize(1);
     h.Slot(0)->setFocus();
-    QVERIFY(h.Run(73));
+    QVERIFY(h.Run(Command::CardDuplicate));
     QCOMPARE(h.Text(0, 2), QString("Ann"));
     QCOMPARE(TabNth(h.store, 0, 2)->AttachmentCount(), 1);
     QVERIFY(h.notebook->ClipWindows[1]->isVisible());
@@ -67,12 +67,12 @@ class CardCommandsTest : public QObject {
     h.SetText(0, 1, "Ann");
     h.Slot(0)->setFocus();
     h.answers = {QMessageBox::No};
-    QVERIFY(h.Run(74));
+    QVERIFY(h.Run(Command::CardDelete));
     QCOMPARE(h.boxes, QStringList{"Do you want to delete this card?"});
     QCOMPARE(h.Text(0, 1), QString("Ann"));
     QVERIFY(!h.state.FileModified);
     h.answers = {QMessageBox::Yes};
-    QVERIFY(h.Run(74));
+    QVERIFY(h.Run(Command::CardDelete));
     QCOMPARE(TabCount(h.store, 0), 5);
     QCOMPARE(h.Slot(0)->toPlainText(), QString());
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3, 4}));
@@ -82,7 +82,7 @@ class CardCommandsTest : public QObject {
     h.SetText(0, 1, "Zoe");
     h.SetText(0, 2, "Al");
     h.SetText(0, 3, "Amy");
-    QVERIFY(h.Run(18));
+    QVERIFY(h.Run(Command::FileSort));
     QCOMPARE(h.Slot(0)->toPlainText(), QString("Al"));
     QCOMPARE(h.Slot(1)->toPlainText(), QString("Amy"));
     QCOMPARE(h.Text(25, 1), QString("Zoe"));  // refiled under Z, then sorted before the blank cards

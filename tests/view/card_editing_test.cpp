@@ -157,7 +157,7 @@ class CardEditingTest : public QObject {
     QCOMPARE(clipped, (QList<int>{1, 5}));
     // A click on the clip opens the card's attachments.
     int opened = 0;
-    h.window->SetCommandHandler(27, [&] { return ++opened; });
+    h.window->SetCommandHandler(Command::EditAttachments, [&] { return ++opened; });
     QTest::mouseClick(h.notebook->ClipWindows[5], Qt::LeftButton);
     QCOMPARE(opened, 1);
     QCOMPARE(h.state.CurrentSlot, 5);
@@ -183,7 +183,7 @@ class CardEditingTest : public QObject {
     h.notebook->TurnTo(5, 1);
     QVERIFY(h.ShownSlots().isEmpty());
     QGuiApplication::clipboard()->setText("text");
-    QVERIFY(h.Run(24));
+    QVERIFY(h.Run(Command::EditPaste));
     QCOMPARE(h.Status(), QString("Please create a card first"));
     QVERIFY(!h.state.FileModified);
   }
@@ -191,21 +191,21 @@ class CardEditingTest : public QObject {
   void editCommandsActOnTheCurrentCard() {
     h.SetText(0, 4, "Bob Brown");
     h.Slot(3)->setFocus();
-    QVERIFY(h.Run(26));  // select all
+    QVERIFY(h.Run(Command::EditSelectAll));  // select all
     QCOMPARE(h.Slot(3)->textCursor().selectedText(), QString("Bob Brown"));
-    QVERIFY(h.Run(23));
+    QVERIFY(h.Run(Command::EditCopy));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Bob Brown"));
-    QVERIFY(h.Run(25));  // clear
+    QVERIFY(h.Run(Command::EditClear));  // clear
     QCOMPARE(h.Text(0, 4), QString(""));
-    QVERIFY(h.Run(21));  // undo
+    QVERIFY(h.Run(Command::EditUndo));  // undo
     QCOMPARE(h.Text(0, 4), QString("Bob Brown"));
     // Select all in an empty card is not offered.
     h.Slot(0)->setFocus();
-    QVERIFY(!h.Run(26));
+    QVERIFY(!h.Run(Command::EditSelectAll));
     // Paste from elsewhere gives the focus back to the card.
     h.notebook->Contents->setEnabled(true);
     h.window->ToolbarButtonAt(1)->setFocus();
-    QVERIFY(h.Run(24));
+    QVERIFY(h.Run(Command::EditPaste));
     QVERIFY(h.Slot(0)->hasFocus());
     QCOMPARE(h.Text(0, 1), QString("Bob Brown"));
   }

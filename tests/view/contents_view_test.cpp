@@ -23,7 +23,7 @@ class ContentsViewTest : public QObject {
   void cleanup() { h.Stop(); }
 
   void rowsOfANewFile() {
-    QVERIFY(h.Run(31));
+    QVERIFY(h.Run(Command::ViewContents));
     QVERIFY(List()->isVisible());
     QVERIFY(List()->hasFocus());
     QCOMPARE(Rows()->rowCount(), 27 * 7);
@@ -33,7 +33,7 @@ class ContentsViewTest : public QObject {
     }
     // The right page's cards give way to the list.
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2}));
-    QVERIFY(h.Run(31));
+    QVERIFY(h.Run(Command::ViewContents));
     QVERIFY(!List()->isVisible());
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3, 4, 5}));
   }
@@ -46,7 +46,7 @@ class ContentsViewTest : public QObject {
     TabNth(h.store, 0, 2)->AttachmentBlock.resize(2);
     SetCardText(*TabNth(h.store, 0, 2), "Bob");
     TabNth(h.store, 0, 3)->Notes = std::string("n");
-    h.Run(31);
+    h.Run(Command::ViewContents);
     QCOMPARE(RowText(1), QString("Ann Lee"));
     QCOMPARE(RowText(2), QString("Bob (2)"));
     QCOMPARE(RowText(3), QString("(empty) (0)"));
@@ -62,7 +62,7 @@ class ContentsViewTest : public QObject {
   }
 
   void typingShowsInTheList() {
-    h.Run(31);
+    h.Run(Command::ViewContents);
     h.Slot(1)->setFocus();
     QTest::keyClicks(h.Slot(1), "Zed");
     QCOMPARE(RowText(2), QString("Zed"));
@@ -70,7 +70,7 @@ class ContentsViewTest : public QObject {
 
   void selectingARowTurnsTheLeftPage() {
     for (int i = 0; i < 4; ++i) TabAppend(h.store, 3);  // ten cards in tab D
-    h.Run(31);
+    h.Run(Command::ViewContents);
     Click(Rows()->HeaderRow(3) + 7);
     QCOMPARE(h.state.CurrentTab, 3);
     QCOMPARE(h.state.CurrentPage, 3);
@@ -81,37 +81,37 @@ class ContentsViewTest : public QObject {
   }
 
   void collapseAndExpand() {
-    h.Run(31);
+    h.Run(Command::ViewContents);
     Click(9);  // card 2 of tab B
-    QVERIFY(h.Run(33));
+    QVERIFY(h.Run(Command::ViewCollapse));
     QCOMPARE(List()->SelectedRow(), 7);  // its header
     QCOMPARE(Rows()->rowCount(), 27 * 7 - 6);
     QVERIFY(TabCollapsed(h.store, 1));
-    QVERIFY(h.Run(32));
+    QVERIFY(h.Run(Command::ViewExpand));
     QCOMPARE(Rows()->rowCount(), 27 * 7);
     // Double clicks on a header flip it.
     Click(0);
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(Rows()->index(0)).center());
     QCOMPARE(Rows()->rowCount(), 27 * 7 - 6);
-    QVERIFY(h.Run(303));
+    QVERIFY(h.Run(Command::ExpandAllTabs));
     QCOMPARE(Rows()->rowCount(), 27 * 7);
     QCOMPARE(List()->SelectedRow(), 0);
-    QVERIFY(h.Run(304));
+    QVERIFY(h.Run(Command::CollapseAllTabs));
     QCOMPARE(Rows()->rowCount(), 27);
     // The state survives switching the view off and on.
-    h.Run(31);
-    h.Run(31);
+    h.Run(Command::ViewContents);
+    h.Run(Command::ViewContents);
     QCOMPARE(Rows()->rowCount(), 27);
     // Without the view these do nothing.
-    h.Run(31);
-    QVERIFY(!h.Run(32));
-    QVERIFY(h.Run(303));
+    h.Run(Command::ViewContents);
+    QVERIFY(!h.Run(Command::ViewExpand));
+    QVERIFY(h.Run(Command::ExpandAllTabs));
     QCOMPARE(Rows()->rowCount(), 0);
   }
 
   void toolbarButtonsActOnTheListedCard() {
     SetCardText(*TabNth(h.store, 7, 3), "Hal");
-    h.Run(31);
+    h.Run(Command::ViewContents);
     Click(Rows()->HeaderRow(7) + 3);
     // Leaving the list for a toolbar button keeps its row for the button's command.
     h.window->ToolbarButtonAt(6)->setFocus();  // Insert
@@ -130,10 +130,10 @@ class ContentsViewTest : public QObject {
   }
 
   void cardCommandsOnAHeaderRowOnlyBeep() {
-    h.Run(31);
+    h.Run(Command::ViewContents);
     Click(Rows()->HeaderRow(2));
-    QVERIFY(h.Run(71));
-    QVERIFY(h.Run(74));
+    QVERIFY(h.Run(Command::CardInsert));
+    QVERIFY(h.Run(Command::CardDelete));
     QCOMPARE(TabCount(h.store, 2), 6);
     QVERIFY(h.boxes.isEmpty());
     QVERIFY(!h.state.FileModified);
@@ -142,7 +142,7 @@ class ContentsViewTest : public QObject {
 
   void draggingARowOntoABlankCardMovesItAcrossTabs() {
     SetCardText(*TabNth(h.store, 9, 2), "Jan");
-    h.Run(31);
+    h.Run(Command::ViewContents);
     h.notebook->TurnTo(0, 1);
     QMimeData data;
     data.setData(kCardMimeType, CardDragData(9, 2));
@@ -163,7 +163,7 @@ class ContentsViewTest : public QObject {
   }
 
   void tabLeadsBackToTheCards() {
-    h.Run(31);
+    h.Run(Command::ViewContents);
     QTest::keyClick(List(), Qt::Key_Tab);
     QVERIFY(h.Slot(0)->hasFocus());
     List()->setFocus();
@@ -176,9 +176,9 @@ class ContentsViewTest : public QObject {
   void largeFileOpensTheViewWithAllItsRows() {
     ClearAllTabs(h.store);
     for (int i = 0; i < kMaxCardsInFile; ++i) TabAppend(h.store, i % kTabCount);
-    h.Run(31);
+    h.Run(Command::ViewContents);
     QCOMPARE(Rows()->rowCount(), kMaxCardsInFile + 27);
-    h.Run(37);
+    h.Run(Command::ViewLastPage);
     QCOMPARE(RowLetter(Rows()->RowData(List()->SelectedRow())), '[');
   }
 };

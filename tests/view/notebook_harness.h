@@ -72,7 +72,7 @@ struct NotebookHarness {
 
   CardEdit* Slot(int slot) const { return notebook->CardEdits[slot]; }
   QString Status() const { return window->StatusHoldsMessage() ? window->StatusText() : QString(); }
-  bool Run(int command) { return window->RouteCommand(command); }
+  bool Run(Command command) { return window->RouteCommand(command); }
   QString Text(int tab, int position) const {
     const Card* card = TabNth(store, tab, position);
     return card ? QString::fromLatin1(card->Text.c_str()) : QStringLiteral("<none>");

@@ -28,19 +28,19 @@ class PageTurningTest : public QObject {
 
   void pageCommandsWrapAroundTheNotebook() {
     Cards(OtherTab, 7);
-    QVERIFY(h.Run(37));  // last page
+    QVERIFY(h.Run(Command::ViewLastPage));  // last page
     QCOMPARE(At(), std::make_pair(26, 3));
-    QVERIFY(h.Run(35));  // next page wraps to tab A
+    QVERIFY(h.Run(Command::ViewNextPage));  // next page wraps to tab A
     QCOMPARE(At(), std::make_pair(0, 1));
-    QVERIFY(h.Run(34));  // prior page wraps back to the last spread of "@"
+    QVERIFY(h.Run(Command::ViewPriorPage));  // prior page wraps back to the last spread of "@"
     QCOMPARE(At(), std::make_pair(26, 3));
-    QVERIFY(h.Run(36));
+    QVERIFY(h.Run(Command::ViewFirstPage));
     QCOMPARE(At(), std::make_pair(0, 1));
     // An empty tab still has its page.
     TabClear(h.store, 0);
-    QVERIFY(h.Run(35));
+    QVERIFY(h.Run(Command::ViewNextPage));
     QCOMPARE(At(), std::make_pair(1, 1));
-    QVERIFY(h.Run(34));
+    QVERIFY(h.Run(Command::ViewPriorPage));
     QCOMPARE(At(), std::make_pair(0, 1));
     QVERIFY(h.ShownSlots().isEmpty());
   }
@@ -55,11 +55,11 @@ class PageTurningTest : public QObject {
 
   void lastPageInTheContentsView() {
     Cards(OtherTab, 7);
-    h.Run(31);
-    h.Run(37);
+    h.Run(Command::ViewContents);
+    h.Run(Command::ViewLastPage);
     QCOMPARE(At(), std::make_pair(26, 3));
     Cards(OtherTab, 0);
-    h.Run(37);
+    h.Run(Command::ViewLastPage);
     QCOMPARE(At(), std::make_pair(26, 1));
   }
 
@@ -122,29 +122,29 @@ class PageTurningTest : public QObject {
     int turns = h.notebook->PageTurnsDrawn();
     h.notebook->TurnTo(0, 1);
     QCOMPARE(h.notebook->PageTurnsDrawn(), turns);
-    h.Run(35);
+    h.Run(Command::ViewNextPage);
     QCOMPARE(h.notebook->PageTurnsDrawn(), turns + 1);
     h.state.settings.ShowPageTurns = false;
-    h.Run(35);
+    h.Run(Command::ViewNextPage);
     QCOMPARE(h.notebook->PageTurnsDrawn(), turns + 1);
   }
 
   void filledCardsAcrossTabs() {
     SetCardText(*TabNth(h.store, 4, 5), "Eve");
-    h.Run(302);
+    h.Run(Command::NextFilledCard);
     QCOMPARE(At(), std::make_pair(4, 1));
     QCOMPARE(h.state.CurrentSlot, 4);
     QVERIFY(h.Slot(4)->hasFocus());
-    h.Run(302);  // every non-blank card is on show: nothing turns
+    h.Run(Command::NextFilledCard);  // every non-blank card is on show: nothing turns
     QCOMPARE(At(), std::make_pair(4, 1));
     h.notebook->TurnTo(9, 1);
-    h.Run(301);
+    h.Run(Command::PrevFilledCard);
     QCOMPARE(At(), std::make_pair(4, 1));
   }
 
   void turnsFollowInTheContentsList() {
-    h.Run(31);
-    h.Run(35);
+    h.Run(Command::ViewContents);
+    h.Run(Command::ViewNextPage);
     QCOMPARE(At(), std::make_pair(0, 2));  // single pages in the contents view
     const int row = h.notebook->Contents->SelectedRow();
     QCOMPARE(RowNumber(h.notebook->ContentsRows->RowData(row)), 4);
@@ -152,7 +152,7 @@ class PageTurningTest : public QObject {
   }
 
   void pageLabelsOfTheLastTab() {
-    h.Run(37);
+    h.Run(Command::ViewLastPage);
     const Geometry& g = h.window->Layout();
     h.window->ClientArea()->repaint();
     QImage binder = h.window->ClientArea()->grab().toImage();

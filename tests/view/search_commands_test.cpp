@@ -71,7 +71,7 @@ class SearchCommandsTest : public QObject {
       return d.result();
     });
     p.state.CurrentTab = 3;
-    p.window->RouteCommand(38);
+    p.window->RouteCommand(Command::ViewGoto);
     // Card 10 with three cards a page: pages 3 and 4 on show, the card in slot 3.
     QCOMPARE(int(p.state.CurrentTab), 3);
     QCOMPARE(int(p.state.CurrentPage), 3);
@@ -79,7 +79,7 @@ class SearchCommandsTest : public QObject {
     QCOMPARE(p.SelectedInCurrentCard(), QString("MILL"));
     QCOMPARE(p.state.GoToText, std::string("mill"));
 
-    p.window->RouteCommand(38);  // on, over the end of the notebook, to tab A
+    p.window->RouteCommand(Command::ViewGoto);  // on, over the end of the notebook, to tab A
     QCOMPARE(int(p.state.CurrentTab), 0);
     QCOMPARE(int(p.state.CurrentSlot), 0);
     QCOMPARE(p.SelectedInCurrentCard(), QString("Mill"));
@@ -91,7 +91,7 @@ class SearchCommandsTest : public QObject {
     p.Show();
     RecordingUi ui;
     p.state.CurrentTab = 2;  // a tab without cards
-    p.window->RouteCommand(27);
+    p.window->RouteCommand(Command::EditAttachments);
     QCOMPARE(ui.statuses, std::vector<std::string>{"Please create a card first"});
 
     p.notebook->TurnTo(1, 1);
@@ -102,7 +102,7 @@ class SearchCommandsTest : public QObject {
       DlgItemAs<QPushButton>(&d, IDC_ATTACH_OK)->click();
       return d.result();
     });
-    p.window->RouteCommand(27);
+    p.window->RouteCommand(Command::EditAttachments);
     QVERIFY(p.state.FileModified);
     QCOMPARE(TabFirst(p.store, 1)->Notes, std::optional<std::string>("likes tea"));
     QVERIFY(p.notebook->ClipWindows[0]->isVisible());
@@ -127,8 +127,8 @@ class SearchCommandsTest : public QObject {
     p.Add(0, "Anna");
     p.Add(6, "Gerd\r\nHill Road", "line one\r\nask Smith first");
     p.Show();
-    p.window->RouteCommand(39);
-    p.window->RouteCommand(39);
+    p.window->RouteCommand(Command::ViewSearch);
+    p.window->RouteCommand(Command::ViewSearch);
     const auto dialogs = p.window->findChildren<FNDLGSEARCH*>();
     QCOMPARE(dialogs.size(), 1);
     FNDLGSEARCH* search = dialogs.front();
@@ -153,7 +153,7 @@ class SearchCommandsTest : public QObject {
 
     search->close();
     QTRY_VERIFY(p.window->findChildren<FNDLGSEARCH*>().isEmpty());
-    p.window->RouteCommand(39);  // opens again, with the last text
+    p.window->RouteCommand(Command::ViewSearch);  // opens again, with the last text
     QCOMPARE(GetDlgItemText(p.window->findChildren<FNDLGSEARCH*>().front(), IDC_SEARCH_TEXT), QString("smith"));
   }
 
@@ -161,7 +161,7 @@ class SearchCommandsTest : public QObject {
     Program p;
     p.Add(1, "Bert\r\nSmith & Co");
     p.Show();
-    p.window->RouteCommand(39);
+    p.window->RouteCommand(Command::ViewSearch);
     FNDLGSEARCH* search = p.window->findChildren<FNDLGSEARCH*>().front();
     SetDlgItemText(search, IDC_SEARCH_TEXT, "SMITH");
     DlgItemAs<QPushButton>(search, IDC_SEARCH_SEARCH)->click();

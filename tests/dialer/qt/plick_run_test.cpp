@@ -60,7 +60,7 @@ class PlickRunTest : public QObject {
     SetCardText(*TabNth(store, 0, 1), "Ada\r\nFax: 555-1234, office");
     MainWindow window(state, store, ComputeGeometry(ComputeLayoutUnits(7, 16, 0)));
     InstallDialCommand(window, state, store);
-    QVERIFY(window.RouteCommand(76));
+    QVERIFY(window.RouteCommand(Command::CardDial));
 
     // The first copy dials at once and hangs up after the modem's 4 seconds.
     QByteArray received;
