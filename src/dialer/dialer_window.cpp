@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QValidator>
 
+#include "dialer/codes_dialog.h"
 #include "dialer/dialer_setup.h"
 #include "dialer/help_window.h"
 #include "dialer/phone_number.h"
@@ -133,8 +134,7 @@ void DialerWindow::BuildMenu() {
   onTopAction_->setCheckable(true);
   onTopAction_->setChecked(settings_.OnTop);
   menu->addSeparator();
-  QAction* codes = menu->addAction("C&odes...", this, [this] { Command(kCodesCommand); });
-  codes->setEnabled(false);  // the code directory is not part of this program yet
+  menu->addAction("C&odes...", this, [this] { Command(kCodesCommand); });
   menu->addAction("&Help\tF1", this, [this] { Command(kHelpCommand); });
   menu->addAction("&About...", this, [this] { Command(kAboutCommand); });
   bar->adjustSize();
@@ -243,7 +243,7 @@ void DialerWindow::Command(int command) {
     case kNextPageCommand: TurnToPage(NextPage(settings_.CurPage)); break;
     case kPageCommand: SpeedDialSetup(); break;
     case kAboutCommand: About(); break;
-    case kCodesCommand: break;  // the item is disabled: the directory is not part of this program yet
+    case kCodesCommand: Codes(); break;
     case kOnTopCommand: SetOnTop(!settings_.OnTop); break;
     case kHelpCommand: Help(); break;
     default:
@@ -329,6 +329,11 @@ void DialerWindow::SpeedDialSetup() {
 
 void DialerWindow::DialerSetup() {
   DialerSetupDialog dialog(settings_, this);
+  RunModalDialog(dialog);
+}
+
+void DialerWindow::Codes() {
+  CodesDialog dialog(this);
   RunModalDialog(dialog);
 }
 

@@ -85,6 +85,7 @@ class DialerWindow : public QDialog, private DialHost {
   void SetOnTop(bool onTop);
   void SpeedDialSetup();
   void DialerSetup();
+  void Codes();
   void About();
   void Help();
   void TickCallTimer();

@@ -327,13 +327,8 @@ class DialerWindowTest : public QObject {
     auto* bar = window->findChild<QMenuBar*>();
     QVERIFY(bar);
     QStringList items;
-    bool codesEnabled = true;
-    for (QAction* action : bar->actions().front()->menu()->actions()) {
-      items << action->text();
-      if (action->text() == "C&odes...") codesEnabled = action->isEnabled();
-    }
+    for (QAction* action : bar->actions().front()->menu()->actions()) items << action->text();
     QCOMPARE(items, (QStringList{"Always on to&p...", "", "C&odes...", "&Help\tF1", "&About..."}));
-    QVERIFY(!codesEnabled);
 
     window->Command(kAboutCommand);
     QCOMPARE(boxes.size(), 1);
