@@ -79,7 +79,7 @@ void BM_CsvImport(benchmark::State& state) {
     CardStore store;
     start = std::chrono::steady_clock::now();
     file = std::fopen(fixture.path.c_str(), "rb");
-    bool ok = ImportCsv(file, store, settings);
+    bool ok = ImportCsv(file, store, settings).Read();
     std::fclose(file);
     double seconds = Seconds(start);
     import += seconds;
@@ -106,7 +106,7 @@ void BM_CsvExport(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     std::FILE* file = std::fopen(out.c_str(), "wb");
-    bool ok = ExportCsv(file, store, settings);
+    bool ok = ExportCsv(file, store, settings).Written();
     std::fclose(file);
     double seconds = Seconds(start);
     exported += seconds;

@@ -1,14 +1,10 @@
 #include "cli/convert.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "files/file_commands.h"
-#include "platform/ansi.h"
-#include "platform/messages.h"
-#include "platform/save_file.h"
 #include "shell/app_state.h"
 #include "store/card.h"
 #include "store/sort.h"
@@ -16,35 +12,19 @@
 namespace {
 
 // Reads a card file of any format into the empty store, with the program's messages.
-bool ReadAnyCardFile(const char* path, CardStore& store, AppState& state) {
-  std::string name = Utf8ToAnsi(path);
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) {
-    ShowMessage(912, MB_OK | MB_ICONEXCLAMATION, {name, errno});
-    return false;
-  }
-  bool ok = ReadByFormat(file, FormatOfName(path), store, state);
-  std::fclose(file);
-  if (!ok) ShowMessage(910, MB_OK | MB_ICONEXCLAMATION, {name});
-  return ok;
+bool ReadAnyCardFile(const std::string& path, CardStore& store, AppState& state) {
+  const ReadOutcome outcome =
+      ReadFileAt(path, [&](std::FILE* file) { return ReadByFormat(file, FormatOfName(path), store, state); });
+  ShowReadOutcome(outcome, path);
+  return outcome.Read();
 }
 
 // Writes the store in the format the name asks for; the old file is replaced only by a
 // complete new one.
-bool WriteAnyCardFile(const char* path, const CardStore& store, AppState& state) {
-  bool writerFailed = false;
-  bool saved = SaveFileAtomically(path, [&](std::FILE* file) {
-    bool ok = WriteByFormat(file, FormatOfName(path), store, state);
-    writerFailed = !ok;
-    return ok;
-  });
-  if (saved) return true;
-  std::string name = Utf8ToAnsi(path);
-  if (writerFailed)
-    ShowMessage(909, MB_OK | MB_ICONEXCLAMATION, {name});
-  else
-    ShowMessage(911, MB_OK | MB_ICONEXCLAMATION, {name, errno});
-  return false;
+bool WriteAnyCardFile(const std::string& path, const CardStore& store, AppState& state) {
+  const WriteOutcome outcome = SaveCardFile(path, FormatOfName(path), store, state);
+  ShowWriteOutcome(outcome, path);
+  return outcome.Written();
 }
 
 int DelimiterSetting(std::string_view name) {

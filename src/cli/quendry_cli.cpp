@@ -9,6 +9,7 @@
 
 #include "cli/card_json.h"
 #include "cli/convert.h"
+#include "files/file_commands.h"
 #include "files/native_file.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
@@ -30,26 +31,15 @@ struct TerminalUi : UserInterface {
   int AskMerge(const std::string&) override { return 0; }
 };
 
-// Opens and reads a native card file into the store, reporting failures the way the program does.
-bool LoadCardFile(const char* path, CardStore& store, AppState& state) {
-  std::string name = Utf8ToAnsi(path);
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) {
-    ShowMessage(912, MB_OK | MB_ICONEXCLAMATION, {name, errno});
-    return false;
-  }
-  bool ok = ReadCardFile(file, store, state);
-  std::fclose(file);
-  if (!ok) ShowMessage(910, MB_OK | MB_ICONEXCLAMATION, {name});
-  return ok;
-}
-
 // dump FILE: the card file as JSON.
 int Dump(int argc, char** argv) {
   if (argc != 1) return 2;
   CardStore store;
   AppState state;
-  if (!LoadCardFile(argv[0], store, state)) return 1;
+  const std::string path = argv[0];
+  const ReadOutcome outcome = ReadFileAt(path, [&](std::FILE* file) { return ReadCardFile(file, store, state); });
+  ShowReadOutcome(outcome, path);
+  if (!outcome.Read()) return 1;
   std::string json = CardFileToJson(state.Header, store);
   if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "quendry-cli: cannot write the output: %s\n", std::strerror(errno));

@@ -8,7 +8,6 @@
 
 #include "files/byte_stream.h"
 #include "files/progress_cursor.h"
-#include "platform/messages.h"
 #include "platform/text_utils.h"
 
 namespace {
@@ -77,20 +76,14 @@ int TabOfImportedText(std::string_view text) {
   return OtherTab;
 }
 
-bool ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings) {
+ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings) {
   unsigned char head[5];
-  if (std::fread(head, 1, sizeof head, file) != sizeof head) return false;
-  if (std::memcmp(head, "MGC", 3) != 0) {
-    ShowMessage(905, MB_ICONEXCLAMATION);
-    return false;
-  }
+  if (std::fread(head, 1, sizeof head, file) != sizeof head) return {.status = ReadStatus::Failed};
+  if (std::memcmp(head, "MGC", 3) != 0) return {.status = ReadStatus::NotCardfile};
   int count = GetLE16(head + 3);
-  if (count == 0) {
-    ShowMessage(906, MB_ICONEXCLAMATION);
-    return false;
-  }
+  if (count == 0) return {.status = ReadStatus::EmptyCardfile};
   off_t size = FileSize(file);
-  if (size < 0) return false;
+  if (size < 0) return {.status = ReadStatus::Failed};
   ProgressCursor cursor(count / 10);
   int imported = 0;
   bool ok = true;
@@ -99,12 +92,11 @@ bool ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings)
     ok = ImportEntry(file, size, i, store, settings, imported);
   }
   cursor.Done();
-  if (!ok) return false;
-  ShowStatus(907, {imported, count});
-  return true;
+  if (!ok) return {.status = ReadStatus::Failed};
+  return {.countMessage = 907, .count = imported, .outOf = count};
 }
 
-bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings) {
+WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings) {
   int count = 0;
   for (int tab = 0; tab < kTabCount; ++tab)
     for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card))
@@ -139,6 +131,6 @@ bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& set
     }
   bool ok = out.Flush() && std::fflush(file) == 0;
   cursor.Done();
-  if (ok) ShowStatus(923, {count});
-  return ok;
+  if (!ok) return {.status = WriteStatus::Failed};
+  return {.countMessage = 923, .count = count};
 }

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "files/file_outcome.h"
 #include "shell/settings.h"
 #include "store/card.h"
 
 // Cardfile 3.0 files (".CRD"): "MGC", the card count, 52-byte index entries, then each card's
 // data block (picture length, text length, text). Only card texts cross; cards with a picture
-// are not imported. The caller opens and closes the file and shows 909 / 910 naming it when
-// these return false.
+// are not imported. The caller opens and closes the file and shows the outcome.
 
 // The tab an imported index line or text files under: its first character from 'A' on (as a
 // signed byte, so digits, blanks, most punctuation and bytes above 127 are passed over), made
@@ -17,9 +17,11 @@
 int TabOfImportedText(std::string_view text);
 
 // Reads a file from its start into the emptied store; the index line goes in front of the
-// text when settings.StoreIndexText is on. A wrong signature shows 905, an empty file 906; an
-// index entry whose data lies outside the file fails the read. Shows 907 at the end.
-bool ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings);
+// text when settings.StoreIndexText is on. A wrong signature is NotCardfile (905), an empty file
+// EmptyCardfile (906); an index entry whose data lies outside the file fails the read. Counts
+// the cards for 907.
+ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings);
 
-// Writes every card with text, the index line chosen by settings.CrdExportIndex; shows 923.
-bool ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings);
+// Writes every card with text, the index line chosen by settings.CrdExportIndex; counts them
+// for 923.
+WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings);

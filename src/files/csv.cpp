@@ -135,11 +135,11 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
   out += "\r\n";
 }
 
-bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
+ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
   RecordReader reader(file);
   char delimiter = CsvDelimiter(settings.CsvImportDelimiter);
   int taken = 0, created = 0, shortened = 0;
-  bool whole = true;
+  ReadStatus status = ReadStatus::Read;
   std::string_view record;
   std::string text;
   while (reader.Next(record)) {
@@ -158,8 +158,7 @@ bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
     }
     Card* card = TabAppend(store, TabOfImportedText(text));
     if (!card) {
-      ShowMessage(938, MB_ICONEXCLAMATION);
-      whole = false;
+      status = ReadStatus::OutOfCards;
       break;
     }
     SetCardText(*card, text);
@@ -167,13 +166,11 @@ bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
     ++created;
     if (taken % 100 == 0) ShowStatus(925, {created});
   }
-  if (reader.Failed()) return false;
-  ShowStatus(925, {created});
-  if (shortened > 0) ShowMessage(924, MB_ICONEXCLAMATION, {shortened});
-  return whole;
+  if (reader.Failed()) return {.status = ReadStatus::Failed};
+  return {.status = status, .countMessage = 925, .count = created, .shortened = shortened};
 }
 
-bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings) {
+WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings) {
   char delimiter = CsvDelimiter(settings.CsvExportDelimiter);
   bool quoting = !settings.CsvExportNoQuotes;
   ProgressCursor cursor(TotalCardCount(store) / 10);
@@ -192,6 +189,6 @@ bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings
     }
   bool ok = out.Flush() && std::fflush(file) == 0;
   cursor.Done();
-  if (ok) ShowStatus(926, {count});
-  return ok;
+  if (!ok) return {.status = WriteStatus::Failed};
+  return {.countMessage = 926, .count = count};
 }

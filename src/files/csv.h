@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_outcome.h"
 #include "shell/settings.h"
 #include "store/card.h"
 
 // Comma-delimited files (".CSV"): one record per card, ended by CR LF, one field per line of
-// the card. Only card texts cross. The caller opens and closes the file and shows 909 / 910
-// naming it when these return false.
+// the card. Only card texts cross. The caller opens and closes the file and shows the outcome.
 
 // The delimiter of a CsvImportDelimiter / CsvExportDelimiter setting: ',', TAB or ';'.
 char CsvDelimiter(int setting);
@@ -28,11 +28,11 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
 
 // Reads a file from its start into the emptied store, one card per record, filed by the
 // record's first letter. A text longer than a card holds keeps its first 1024 characters and
-// is counted in message 924 at the end. Shows 925 (also every 100 records). When no more cards
-// can be had, shows 938, keeps what was read and returns false: the file was not read whole,
-// and taking it as read would let a Save drop the records left out. False also when the file
-// cannot be read.
-bool ImportCsv(std::FILE* file, CardStore& store, const Settings& settings);
+// is counted for message 924. Shows 925 every 100 records and counts the records for it at the
+// end. When no more cards can be had, keeps what was read and returns OutOfCards (938): the
+// file was not read whole, and taking it as read would let a Save drop the records left out.
+// Failed when the file cannot be read.
+ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const Settings& settings);
 
-// Writes every card with text; shows 926.
-bool ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings);
+// Writes every card with text; counts them for 926.
+WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings);

@@ -30,7 +30,7 @@ std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
 
 }  // namespace
 
-bool ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state) {
+ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state) {
   switch (format) {
     case CardFileFormat::Cardfile:
       return ImportCardfile(file, store, state.settings);
@@ -42,7 +42,7 @@ bool ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppS
   return ReadCardFile(file, store, state);
 }
 
-bool WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state) {
+WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state) {
   switch (format) {
     case CardFileFormat::Cardfile:
       return ExportCardfile(file, store, state.settings);
@@ -52,6 +52,28 @@ bool WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& stor
       break;
   }
   return WriteCardFile(file, store, state);
+}
+
+ReadOutcome ReadFileAt(const std::string& path, const std::function<ReadOutcome(std::FILE*)>& read) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {.status = ReadStatus::NotOpened, .error = errno};
+  ReadOutcome outcome = read(file);
+  std::fclose(file);
+  return outcome;
+}
+
+WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, AppState& state) {
+  WriteOutcome outcome{.status = WriteStatus::NotCreated};
+  const bool saved = SaveFileAtomically(path, [&](std::FILE* file) {
+    outcome = WriteByFormat(file, format, store, state);
+    return outcome.Written();
+  });
+  if (saved) return outcome;
+  if (outcome.status == WriteStatus::NotCreated)
+    outcome.error = errno;
+  else
+    outcome.status = WriteStatus::Failed;  // written, but not put in place of the old file
+  return outcome;
 }
 
 std::string_view FileExtension(std::string_view name) {
@@ -103,23 +125,16 @@ void NewFileStore(CardStore& store, AppState& state, NewFileMode mode) {
 
 ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, CardStore& store,
                          AppState& state) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    ShowMessage(912, kWarning, {Shown(path), errno});
-    return ReadResult::NotOpened;
-  }
-  bool read;
-  if (mode == OpenMode::Merge) {
-    read = ReadCardFile(file, store, state, true);
-  } else {
+  const ReadOutcome outcome = ReadFileAt(path, [&](std::FILE* file) {
+    if (mode == OpenMode::Merge) return ReadCardFile(file, store, state, true);
     bool wasReadOnly = state.FileReadOnly;
     NewFileStore(store, state, NewFileMode::Clear);
     if (mode == OpenMode::Named) state.FileReadOnly = wasReadOnly;
-    read = ReadByFormat(file, FormatOfName(path), store, state);
-  }
-  std::fclose(file);
-  if (!read) {
-    ShowMessage(910, kWarning, {Shown(path)});
+    return ReadByFormat(file, FormatOfName(path), store, state);
+  });
+  ShowReadOutcome(outcome, path);
+  if (outcome.status == ReadStatus::NotOpened) return ReadResult::NotOpened;
+  if (!outcome.Read()) {
     if (mode != OpenMode::Merge) state.CurrentFileName = kUntitledName;
     return ReadResult::Failed;
   }
@@ -139,19 +154,9 @@ bool SaveNamedFile(const CardStore& store, AppState& state) {
   // Declining keeps the changes unsaved, so a close or New that asked for this save waits.
   if (format == CardFileFormat::Cardfile && ShowMessage(950, MB_YESNO) != IDYES) return false;
 
-  bool created = false;
-  bool written = SaveFileAtomically(name, [&](std::FILE* file) {
-    created = true;
-    return WriteByFormat(file, format, store, state);
-  });
-  int error = errno;
-  if (!written) {
-    if (created)
-      ShowMessage(909, kWarning, {Shown(name)});
-    else
-      ShowMessage(911, kWarning, {Shown(name), error});
-    return false;
-  }
+  const WriteOutcome outcome = SaveCardFile(name, format, store, state);
+  ShowWriteOutcome(outcome, name);
+  if (!outcome.Written()) return false;
   state.FileModified = false;
   state.settings.LastSavedFile = name;
   return true;

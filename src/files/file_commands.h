@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_outcome.h"
 #include "shell/app_state.h"
 #include "store/card.h"
 
@@ -24,8 +25,16 @@ CardFileFormat FormatOfName(std::string_view name);
 
 // Reads an open file of that format from its start into the emptied store, or writes the
 // store to an open, empty file in it (the native format also reads and keeps the file's look).
-bool ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state);
-bool WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state);
+ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state);
+WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state);
+
+// Opens `path` and reads it from its start with `read`; NotOpened, with the system's error,
+// when it cannot be opened.
+ReadOutcome ReadFileAt(const std::string& path, const std::function<ReadOutcome(std::FILE*)>& read);
+// Writes the store to `path` in `format`; the new file replaces the old one only once it is
+// complete, keeping its permissions. NotCreated, with the system's error, when no file could
+// be made; Failed when the writing or the replacing failed.
+WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, AppState& state);
 
 // CARDS.QDR keeps its previous version as CARDS.QD~, LIST.CSV as LIST.CS~, a name without an
 // extension gets ".QD~" appended.

@@ -8,7 +8,6 @@
 #include "files/byte_stream.h"
 #include "files/merge.h"
 #include "files/progress_cursor.h"
-#include "platform/messages.h"
 #include "shell/app_state.h"
 #include "store/card.h"
 
@@ -19,17 +18,8 @@ constexpr int kOldRecordFixedSize = 8;
 constexpr std::size_t kFileNameSize = sizeof Attachment::FileName;
 constexpr std::size_t kDescriptionSize = sizeof Attachment::Description;
 
-// Damage the format cannot hold: say so, and let the caller name the file. A file that
-// merely could not be read gets only the caller's message.
-bool Refuse(const FileReader& in) {
-  if (!in.Failed()) ShowMessage(904, MB_OK | MB_ICONEXCLAMATION);
-  return false;
-}
-
-bool RefuseDamage() {
-  ShowMessage(904, MB_OK | MB_ICONEXCLAMATION);
-  return false;
-}
+// A file that ends too soon breaks the format; one that merely could not be read failed.
+ReadStatus Refuse(const FileReader& in) { return in.Failed() ? ReadStatus::Failed : ReadStatus::Damaged; }
 
 // A font whose face name is empty stands for the system's fixed font; the file holds it as
 // 50 zero bytes.
@@ -60,9 +50,9 @@ int TabOfLetter(unsigned char letter) {
 }
 
 // No new card: a tab or file beyond what the format numbers is damage; otherwise memory ran out.
-bool RefuseNoCard(const CardStore& store, int tab) {
-  if (TabCount(store, tab) >= kMaxCardsInTab || TotalCardCount(store) >= kMaxCardsInFile) return RefuseDamage();
-  return false;
+ReadStatus RefuseNoCard(const CardStore& store, int tab) {
+  if (TabCount(store, tab) >= kMaxCardsInTab || TotalCardCount(store) >= kMaxCardsInFile) return ReadStatus::Damaged;
+  return ReadStatus::Failed;
 }
 
 // The text of a record, up to its NUL and at most kMaxCardText characters; the card is blank.
@@ -70,7 +60,7 @@ void CopyRecordText(Card& card, const unsigned char* text, std::size_t size) {
   SetCardText(card, std::string_view(reinterpret_cast<const char*>(text), size));
 }
 
-bool ReadAttachments(FileReader& in, Card& card, std::uint16_t count) {
+ReadStatus ReadAttachments(FileReader& in, Card& card, std::uint16_t count) {
   for (unsigned i = 0; i < count; ++i) {
     const unsigned char* p = in.Take(8);
     if (!p) return Refuse(in);
@@ -79,35 +69,41 @@ bool ReadAttachments(FileReader& in, Card& card, std::uint16_t count) {
     entry.MinimizeOnLaunch = GetLE16(p + 2);
     entry.ShowCommand = GetLE16(p + 4);
     std::size_t nameSize = GetLE16(p + 6);
-    if (nameSize > kFileNameSize) return RefuseDamage();
+    if (nameSize > kFileNameSize) return ReadStatus::Damaged;
     if (!(p = in.Take(nameSize + 2))) return Refuse(in);
     std::memcpy(entry.FileName, p, nameSize);
     entry.FileName[kFileNameSize - 1] = '\0';
     std::size_t descriptionSize = GetLE16(p + nameSize);
-    if (descriptionSize > kDescriptionSize) return RefuseDamage();
+    if (descriptionSize > kDescriptionSize) return ReadStatus::Damaged;
     if (!(p = in.Take(descriptionSize))) return Refuse(in);
     std::memcpy(entry.Description, p, descriptionSize);
     entry.Description[kDescriptionSize - 1] = '\0';
     card.AttachmentBlock.push_back(entry);
   }
-  return true;
+  return ReadStatus::Read;
 }
 
 // The notes follow as `size` bytes, their NUL included; the text runs to its first NUL.
-bool ReadNotes(FileReader& in, Card& card, std::uint32_t size) {
-  if (size == 0) return true;
+ReadStatus ReadNotes(FileReader& in, Card& card, std::uint32_t size) {
+  if (size == 0) return ReadStatus::Read;
   std::string notes;
   if (!in.TakeInto(notes, size)) return Refuse(in);
   notes.resize(strnlen(notes.data(), notes.size()));
   card.Notes = std::move(notes);
-  return true;
+  return ReadStatus::Read;
+}
+
+// The attachments, then the notes, of a record.
+ReadStatus ReadExtras(FileReader& in, Card& card, std::uint16_t attachmentCount, std::uint32_t notesSize) {
+  const ReadStatus attachments = ReadAttachments(in, card, attachmentCount);
+  return attachments == ReadStatus::Read ? ReadNotes(in, card, notesSize) : attachments;
 }
 
 // A merge that breaks off keeps the cards it merged so far; the store then differs from every
 // file on disk, so it counts as changed.
-bool MergeFailed(AppState& state, const MergeState& merging) {
+ReadOutcome MergeFailed(AppState& state, const MergeState& merging, ReadStatus status) {
   if (merging.storeChanged) state.FileModified = true;
-  return false;
+  return {.status = status};
 }
 
 }  // namespace
@@ -151,7 +147,7 @@ bool WriteCardRecord(FileWriter& out, const Card& card) {
   return !out.Failed();
 }
 
-bool WriteCardFile(std::FILE* file, const CardStore& store, AppState& state) {
+WriteOutcome WriteCardFile(std::FILE* file, const CardStore& store, AppState& state) {
   CardFileHeader& header = state.Header;
   FillHeader(header, state, TotalCardCount(store));
   unsigned char headerBytes[kCardFileHeaderSize];
@@ -166,27 +162,26 @@ bool WriteCardFile(std::FILE* file, const CardStore& store, AppState& state) {
       cursor.Step(++written);
       if (!WriteCardRecord(out, *card)) {
         cursor.Done();
-        return false;
+        return {.status = WriteStatus::Failed};
       }
     }
   }
   out.PutLE16(0);  // end marker
   bool ok = out.Flush() && std::fflush(file) == 0;
   cursor.Done();
-  if (!ok) return false;
-  ShowStatus(908, {written});
-  return true;
+  if (!ok) return {.status = WriteStatus::Failed};
+  return {.countMessage = 908, .count = written};
 }
 
-bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
+ReadStatus ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
   const unsigned char* p = in.Peek(2);
   if (!p) return Refuse(in);
   std::size_t length = GetLE16(p);
-  if (length < kRecordFixedSize || length > kMaxRecordLength) return RefuseDamage();
+  if (length < kRecordFixedSize || length > kMaxRecordLength) return ReadStatus::Damaged;
   const unsigned char* record = in.Take(length);
   if (!record) return Refuse(in);
   int tab = TabOfLetter(record[2]);
-  if (tab < 0) return RefuseDamage();
+  if (tab < 0) return ReadStatus::Damaged;
   std::uint16_t attachmentCount = GetLE16(record + 11);
   std::uint32_t notesSize = GetLE32(record + 15);
 
@@ -196,8 +191,8 @@ bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
     Card incoming;
     CopyRecordText(incoming, record + kRecordFixedSize, length - kRecordFixedSize);
     MergeTarget target = FindMergeTarget(store, incoming.Text, *merge);
-    if (target.skip) return ReadAttachments(in, incoming, attachmentCount) && ReadNotes(in, incoming, notesSize);
-    if (!target.card) return false;  // the store holds no more cards
+    if (target.skip) return ReadExtras(in, incoming, attachmentCount, notesSize);
+    if (!target.card) return ReadStatus::Failed;  // the store holds no more cards
     merge->storeChanged = true;
     card = target.card;
     card->AttachmentBlock.clear();  // a replaced card gives up its own
@@ -212,18 +207,18 @@ bool ReadCardRecord(FileReader& in, CardStore& store, MergeState* merge) {
   card->Reserved19 = GetLE32(record + 19);
   card->Reserved23 = GetLE32(record + 23);
   CopyRecordText(*card, record + kRecordFixedSize, length - kRecordFixedSize);
-  return ReadAttachments(in, *card, attachmentCount) && ReadNotes(in, *card, notesSize);
+  return ReadExtras(in, *card, attachmentCount, notesSize);
 }
 
-bool ReadOldCardRecord(FileReader& in, CardStore& store) {
+ReadStatus ReadOldCardRecord(FileReader& in, CardStore& store) {
   const unsigned char* p = in.Peek(2);
   if (!p) return Refuse(in);
   std::size_t length = GetLE16(p);
-  if (length < kOldRecordFixedSize || length > kMaxOldRecordLength) return RefuseDamage();
+  if (length < kOldRecordFixedSize || length > kMaxOldRecordLength) return ReadStatus::Damaged;
   const unsigned char* record = in.Take(length);
   if (!record) return Refuse(in);
   int tab = TabOfLetter(record[2]);
-  if (tab < 0) return RefuseDamage();
+  if (tab < 0) return ReadStatus::Damaged;
 
   Card* card = TabAppend(store, tab);
   if (!card) return RefuseNoCard(store, tab);
@@ -233,18 +228,15 @@ bool ReadOldCardRecord(FileReader& in, CardStore& store) {
   return ReadAttachments(in, *card, attachmentCount);
 }
 
-bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge) {
+ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge) {
   FileReader in(file);
   const unsigned char* headerBytes = in.Take(kCardFileHeaderSize);
-  if (!headerBytes) return Refuse(in);
+  if (!headerBytes) return {.status = Refuse(in)};
   state.Header = DecodeCardFileHeader(headerBytes);
   const CardFileHeader& header = state.Header;
-  if (header.Magic[0] != 'Q' || header.Magic[1] != 'W') return RefuseDamage();
+  if (header.Magic[0] != 'Q' || header.Magic[1] != 'W') return {.status = ReadStatus::Damaged};
   bool old = header.VersionMajor < 2;
-  if (old && merge) {
-    ShowMessage(940, MB_OK | MB_ICONEXCLAMATION);
-    return false;
-  }
+  if (old && merge) return {.status = ReadStatus::TooOldToMerge};
 
   // Every read starts a new merge: the answer about duplicates is asked afresh.
   MergeState merging{state.settings.LastNameSort};
@@ -253,25 +245,21 @@ bool ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge
   try {
     for (int i = 0; i < header.SavedCardCount; ++i) {
       cursor.Step(i);
-      if (!(old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store, merge ? &merging : nullptr))) {
+      const ReadStatus status = old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store, merge ? &merging : nullptr);
+      if (status != ReadStatus::Read) {
         cursor.Done();
-        return MergeFailed(state, merging);
+        return MergeFailed(state, merging, status);
       }
     }
   } catch (const std::bad_alloc&) {
     cursor.Done();
-    ShowInternalError(900);
-    return MergeFailed(state, merging);
+    return MergeFailed(state, merging, ReadStatus::OutOfMemory);
   }
   cursor.Done();
 
-  if (merge) {
-    ShowStatus(941, {TotalCardCount(store) - countBefore});
-    return true;
-  }
-  ShowStatus(922, {static_cast<int>(header.SavedCardCount)});
+  if (merge) return {.countMessage = 941, .count = TotalCardCount(store) - countBefore};
   RestoreFileLook(state, header, old);
-  return true;
+  return {.countMessage = 922, .count = header.SavedCardCount};
 }
 
 void RestoreFileLook(AppState& state, const CardFileHeader& header, bool old) {

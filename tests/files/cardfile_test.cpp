@@ -41,11 +41,11 @@ struct CardfileTest : ::testing::Test {
   }
   bool Import(const std::string& bytes) {
     TempFile file(bytes);
-    return ImportCardfile(file.file, store, settings);
+    return Reported(ImportCardfile(file.file, store, settings));
   }
   std::string Export() {
     TempFile file;
-    EXPECT_TRUE(ExportCardfile(file.file, store, settings));
+    EXPECT_TRUE(Reported(ExportCardfile(file.file, store, settings)));
     return file.Bytes();
   }
   std::vector<std::string> Texts(int tab) {

@@ -141,11 +141,11 @@ struct CsvTest : ::testing::Test {
 
   bool Import(const std::string& bytes) {
     TempFile file(bytes);
-    return ImportCsv(file.file, store, settings);
+    return Reported(ImportCsv(file.file, store, settings));
   }
   std::string Export() {
     TempFile file;
-    EXPECT_TRUE(ExportCsv(file.file, store, settings));
+    EXPECT_TRUE(Reported(ExportCsv(file.file, store, settings)));
     return file.Bytes();
   }
   std::vector<std::string> Texts(int tab) {
@@ -228,7 +228,7 @@ TEST_F(CsvTest, NoRoomForMoreCardsKeepsWhatWasReadAndFails) {
 TEST_F(CsvTest, UnreadableFileFails) {
   std::FILE* directory = std::fopen("/", "rb");
   ASSERT_NE(directory, nullptr);
-  EXPECT_FALSE(ImportCsv(directory, store, settings));
+  EXPECT_FALSE(Reported(ImportCsv(directory, store, settings)));
   std::fclose(directory);
   EXPECT_TRUE(ui.statuses.empty());
 }

@@ -3,7 +3,20 @@
 #include <cstdio>
 #include <string>
 
+#include "files/file_outcome.h"
+
 // Files with given bytes for the readers, and the bytes the writers left in a file.
+
+// Shows what a reader or writer found, as the file commands do but without naming a file, and
+// tells whether the file was read or written whole.
+inline bool Reported(const ReadOutcome& outcome) {
+  ShowReadOutcome(outcome, {});
+  return outcome.Read();
+}
+inline bool Reported(const WriteOutcome& outcome) {
+  ShowWriteOutcome(outcome, {});
+  return outcome.Written();
+}
 
 // Bytes from hex pairs, e.g. Hex("4D 47 43 03 00").
 inline std::string Hex(const char* text) {

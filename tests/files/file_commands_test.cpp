@@ -194,6 +194,19 @@ TEST_F(FileCommands, FailedWriteShows909AndLeavesTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
 }
 
+// The count of cards written is news only once the new file has taken the old one's place: a
+// save whose last step fails says nothing of cards written.
+TEST_F(FileCommands, WrittenCountShowsOnlyOnceTheFileIsInPlace) {
+  fs::create_directory(Path("CARDS.QDR"));
+  Write(Path("CARDS.QDR/inside"), "keeps the folder from being replaced");
+  EXPECT_FALSE(SaveAs(Path("CARDS.QDR")));
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error writing file '" + Path("CARDS.QDR") + "'"});
+  EXPECT_TRUE(ui.statuses.empty());
+
+  ASSERT_TRUE(SaveAs(Path("OTHER.QDR")));
+  EXPECT_EQ(ui.statuses, std::vector<std::string>{"162 business card(s) have been written"});
+}
+
 TEST_F(FileCommands, UnopenableFileLeavesStoreAndName) {
   state.CurrentFileName = Path("A.QDR");
   Type(3, 1, "kept");

@@ -142,13 +142,13 @@ struct MergeFileTest : MergeTest {
     look.CardColor = RGB(255, 0, 0);
     look.settings.CardsPerPage = 1;
     TempFile file;
-    EXPECT_TRUE(WriteCardFile(file.file, other, look));
+    EXPECT_TRUE(Reported(WriteCardFile(file.file, other, look)));
     return file.Bytes();
   }
   bool MergeFile(const std::string& bytes) {
     ui.statuses.clear();
     TempFile file(bytes);
-    return ReadCardFile(file.file, store, state, true);
+    return Reported(ReadCardFile(file.file, store, state, true));
   }
 };
 

@@ -19,13 +19,13 @@ namespace {
 
 std::string Write(const CardStore& store, AppState& state) {
   TempFile file;
-  EXPECT_TRUE(WriteCardFile(file.file, store, state));
+  EXPECT_TRUE(Reported(WriteCardFile(file.file, store, state)));
   return file.Bytes();
 }
 
 bool Read(const std::string& bytes, CardStore& store, AppState& state) {
   TempFile file(bytes);
-  return ReadCardFile(file.file, store, state);
+  return Reported(ReadCardFile(file.file, store, state));
 }
 
 // The header the default look writes, from offset 24 on (after the save time).
@@ -361,7 +361,7 @@ TEST(NativeFile, InputOutputErrorsFailWithoutTheDamageMessage) {
   FillNewFile(store, 6);
   std::FILE* full = std::fopen("/dev/full", "wb");
   ASSERT_NE(full, nullptr);
-  EXPECT_FALSE(WriteCardFile(full, store, state));
+  EXPECT_FALSE(Reported(WriteCardFile(full, store, state)));
   std::fclose(full);
   EXPECT_EQ(ui.progressDone, 1);
 
@@ -371,7 +371,7 @@ TEST(NativeFile, InputOutputErrorsFailWithoutTheDamageMessage) {
   unlink(name);
   ASSERT_NE(writeOnly, nullptr);
   CardStore readBack;
-  EXPECT_FALSE(ReadCardFile(writeOnly, readBack, state));
+  EXPECT_FALSE(Reported(ReadCardFile(writeOnly, readBack, state)));
   std::fclose(writeOnly);
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_TRUE(ui.statuses.empty());
