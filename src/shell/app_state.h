@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,8 @@ struct AppState {
   std::uint32_t TextColor = RGB(0, 0, 0);
   LogFont CardFont = DefaultCardFont();
   int CardAlignment = AlignLeft;
+  // The colour chooser's custom colours, kept for the run.
+  std::array<std::uint32_t, 16> CustomColors{};
 
   // The last texts of Go To and Search (Windows-1252, at most 63 characters), offered again.
   std::string GoToText;

@@ -15,6 +15,7 @@
 #include "shell/binder_painting.h"
 #include "store/sort.h"
 #include "view/card_edit.h"
+#include "view/card_format.h"
 #include "view/card_text.h"
 #include "view/clip_window.h"
 #include "view/contents_view.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-QColor ColorOf(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
 // The wait cursor for the length of a scope.
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -33,17 +32,6 @@ struct WaitCursor {
 };
 
 }  // namespace
-
-QFont CardFontOf(const LogFont& font) {
-  if (font.FaceName[0] == '\0') return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  QFont result(QString::fromLatin1(font.FaceName, static_cast<int>(strnlen(font.FaceName, sizeof font.FaceName))));
-  if (font.Height != 0) result.setPixelSize(std::abs(font.Height));
-  if (font.Weight > 0) result.setWeight(static_cast<QFont::Weight>(std::clamp<int>(font.Weight, 1, 1000)));
-  result.setItalic(font.Italic != 0);
-  result.setUnderline(font.Underline != 0);
-  result.setStrikeOut(font.StrikeOut != 0);
-  return result;
-}
 
 Notebook::Notebook(QWidget* window, AppState& state, CardStore& store, const Geometry& geometry)
     : QObject(window), window_(window), state_(state), store_(store), geometry_(geometry) {
@@ -58,7 +46,6 @@ Notebook::Notebook(QWidget* window, AppState& state, CardStore& store, const Geo
   Contents = new ContentsList(*this, ContentsRows, window);
   Contents->setGeometry(ToQRect(g.ContentsList));
   outline_ = new PageTurnOutline(geometry_, window);
-  for (CardEdit* edit : CardEdits) edit->setVerticalScrollBarPolicy(state_.settings.ScrollableCards ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   ApplyCardLook();
   LayoutCardWindows();
   ShowPageCards();
@@ -209,24 +196,41 @@ void Notebook::SetCardsPerPage(int n) {
 void Notebook::SetScrollableCards(bool on) {
   if (on == state_.settings.ScrollableCards) return;
   state_.settings.ScrollableCards = on;
-  for (CardEdit* edit : CardEdits) edit->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  RecreateCardEdits();
+}
+
+void Notebook::ApplyCardStyle() {
+  const Qt::Alignment alignment = state_.CardAlignment == AlignRight    ? Qt::AlignRight
+                                  : state_.CardAlignment == AlignCenter ? Qt::AlignHCenter
+                                                                        : Qt::AlignLeft;
+  for (CardEdit* edit : CardEdits) {
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    edit->document()->setDefaultTextOption(option);
+    edit->setVerticalScrollBarPolicy(state_.settings.ScrollableCards ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  }
+}
+
+void Notebook::RecreateCardEdits() {
+  // The windows take the new style in place; the cards on show are loaded again as into new
+  // windows.
+  ApplyCardStyle();
+  ShowPageCards();
+  FocusCurrentCard();
+  emit cardLookChanged();
 }
 
 void Notebook::ApplyCardLook() {
-  QFont font = CardFontOf(state_.CardFont);
-  Qt::Alignment alignment = state_.CardAlignment == AlignRight    ? Qt::AlignRight
-                            : state_.CardAlignment == AlignCenter ? Qt::AlignHCenter
-                                                                  : Qt::AlignLeft;
+  const QFont font = CardFontOf(state_.CardFont);
   for (CardEdit* edit : CardEdits) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ColorOf(state_.CardColor));
     palette.setColor(QPalette::Text, ColorOf(state_.TextColor));
     edit->setPalette(palette);
     edit->setFont(font);
-    QTextOption option = edit->document()->defaultTextOption();
-    option.setAlignment(alignment);
-    edit->document()->setDefaultTextOption(option);
   }
+  ApplyCardStyle();
+  emit cardLookChanged();
 }
 
 void Notebook::MoveFocusFromSlot(int slot, bool backward) {

@@ -18,13 +18,8 @@ class PageTurnOutline;
 class QRect;
 class QWidget;
 class RightTabWindow;
-struct LogFont;
-class QFont;
 
 constexpr int kSlotCount = 6;
-
-// The font a card file's logical font stands for; the default fixed font for an empty face.
-QFont CardFontOf(const LogFont& font);
 
 // The open notebook inside the main window: the six card edit windows with their paper clips,
 // the two tab strips, the contents list and the page-turn outline, and the operations that
@@ -67,9 +62,12 @@ class Notebook : public QObject {
   void EditCommand(Command command);
   void SetCardsPerPage(int n);
   void SetScrollableCards(bool on);
-  // Font, colours and alignment of the cards from the state (after a file is read or the
-  // Format commands changed them).
+  // Font, colours, alignment and scroll bars of the cards from the state (at start, after a
+  // file is read, after a change of font or colour).
   void ApplyCardLook();
+  // The card windows take the state's alignment and scroll bars and show their cards anew;
+  // the focus goes to the card of CurrentSlot.
+  void RecreateCardEdits();
   // Tab and Shift+Tab inside a card window.
   void MoveFocusFromSlot(int slot, bool backward);
   // A right-button drag of the card in `slot`.
@@ -127,9 +125,12 @@ class Notebook : public QObject {
   void fileStateChanged();
   // A command the notebook hands to the main window (27 from a paper clip).
   void commandRequested(Command command);
+  // The font, colours or alignment of the cards changed.
+  void cardLookChanged();
 
  private:
   void SetModified();
+  void ApplyCardStyle();
   void LayoutCardWindows();
   void RepaintTabStrips();
   void UpdatePageLabels();

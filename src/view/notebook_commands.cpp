@@ -7,6 +7,7 @@
 #include "files/file_menu.h"
 #include "shell/main_window.h"
 #include "view/card_edit.h"
+#include "view/card_format.h"
 #include "view/contents_view.h"
 #include "view/notebook.h"
 
@@ -71,6 +72,8 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   run(Command::ViewLastPage, [nb] { nb->LastPage(); });
   run(Command::PrevFilledCard, [nb] { nb->PrevFilledCardCommand(); });
   run(Command::NextFilledCard, [nb] { nb->NextFilledCardCommand(); });
+
+  InstallFormatCommands(window, notebook);
 
   // The status line follows the focused card and the file.
   QObject::connect(nb, &Notebook::charCountChanged, &window, [&window](int n) { window.ShowCharCount(n); });

@@ -118,12 +118,13 @@ std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial, 
   return FontChoice{font, colors ? colors->currentData().value<QColor>() : initial.color};
 }
 
-std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) {
+std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial, std::array<QColor, 16>& customColors) {
   if (g_answers) return NextAnswer(g_answers->colors);
-  // The colour in use comes first among the custom colours.
-  QColorDialog::setCustomColor(0, initial);
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, customColors[i]);
   QColorDialog dialog(initial, owner);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  if (!RunChooser(dialog)) return std::nullopt;
+  const bool chosen = RunChooser(dialog);
+  for (int i = 0; i < 16; ++i) customColors[i] = QColorDialog::customColor(i);
+  if (!chosen) return std::nullopt;
   return dialog.selectedColor();
 }

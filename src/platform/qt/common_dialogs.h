@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -42,7 +43,8 @@ struct FontChoice {
 };
 // With effects the chooser offers underline, strike-out and the text colour.
 std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial, bool effects);
-std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial);
+// The colour chooser offers the 16 `customColors` and hands back those the user set.
+std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial, std::array<QColor, 16>& customColors);
 
 // Answers for tests: while installed, each chooser takes the next answer of its kind (none
 // when its queue is empty: cancelled) and shows nothing.

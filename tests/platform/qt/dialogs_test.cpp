@@ -179,8 +179,9 @@ class DialogsTest : public QObject {
     answers.colors.push_back(QColor(1, 2, 3));
     answers.files.push_back(FileDialogAnswer{"/tmp/A.CSV", false});
     CommonDialogAnswers* previous = SetCommonDialogAnswers(&answers);
-    QCOMPARE(ChooseColor(nullptr, Qt::white), std::optional<QColor>(QColor(1, 2, 3)));
-    QVERIFY(!ChooseColor(nullptr, Qt::white).has_value());  // queue empty: cancelled
+    std::array<QColor, 16> custom;
+    QCOMPARE(ChooseColor(nullptr, Qt::white, custom), std::optional<QColor>(QColor(1, 2, 3)));
+    QVERIFY(!ChooseColor(nullptr, Qt::white, custom).has_value());  // queue empty: cancelled
     QCOMPARE(GetOpenFileName(nullptr, {"Open", {}, "/tmp", false, {}})->path, QString("/tmp/A.CSV"));
     QCOMPARE(answers.fileRequests.size(), std::size_t(1));
     QVERIFY(!ChooseFont(nullptr, {}, true).has_value());
