@@ -98,7 +98,9 @@ void AlignCommand(Notebook& notebook, int alignment) {
 
 void FontCommand(Notebook& notebook) {
   AppState& state = notebook.State();
-  const FontChoice current{CardFontOf(state.CardFont), ColorOf(state.TextColor)};
+  QFont shown = CardFontOf(state.CardFont);
+  shown.setFamily(QFontInfo(shown).family());  // the chooser lists the faces there are
+  const FontChoice current{shown, ColorOf(state.TextColor)};
   if (const std::optional<FontChoice> choice = ChooseFont(notebook.Window()->window(), current, true)) {
     state.TextColor = RgbOf(choice->color);
     SetCardFont(notebook, LogFontOf(choice->font, CardFontDescription(state.CardFont)));
