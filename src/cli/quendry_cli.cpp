@@ -12,6 +12,7 @@
 #include "files/file_commands.h"
 #include "files/native_file.h"
 #include "platform/ansi.h"
+#include "platform/info_options.h"
 #include "platform/messages.h"
 #include "shell/app_state.h"
 #include "store/card.h"
@@ -62,10 +63,15 @@ const CliCommand kCommands[] = {
     {"sort", "FILE [--last-name]", "file every card under its tab and sort the tabs, in place", SortCardFile},
 };
 
-int Usage() {
-  std::fprintf(stderr, "usage:\n");
+std::string UsageText() {
+  std::string text = "usage:\n";
   for (const CliCommand& command : kCommands)
-    std::fprintf(stderr, "  quendry-cli %s %s\n      %s\n", command.name, command.arguments, command.purpose);
+    text += std::string("  quendry-cli ") + command.name + " " + command.arguments + "\n      " + command.purpose + "\n";
+  return text + "  quendry-cli --help | --version\n";
+}
+
+int Usage() {
+  std::fputs(UsageText().c_str(), stderr);
   return 2;
 }
 
@@ -74,6 +80,7 @@ int Usage() {
 int main(int argc, char** argv) {
   TerminalUi ui;
   SetUserInterface(&ui);
+  if (const auto code = AnswerInfoOption(argc, argv, "quendry-cli", UsageText())) return *code;
   if (argc < 2) return Usage();
   for (const CliCommand& command : kCommands) {
     if (std::string_view(argv[1]) != command.name) continue;

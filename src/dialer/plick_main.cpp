@@ -7,17 +7,39 @@
 #include "dialer/dialer_settings.h"
 #include "dialer/dialer_window.h"
 #include "dialer/hand_over.h"
+#include "dialer/phone_link.h"
 #include "dialer/serial_port.h"
 #include "outside/ctl3d.h"
+#include "platform/info_options.h"
 #include "platform/qt/qt_user_interface.h"
 
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: plick [NUMBER | NAME | tel:NUMBER | callto:NUMBER]\n"
+    "Pellick dials a telephone number through a Hayes-compatible modem.\n"
+    "\n"
+    "  NUMBER     the number to dial; the whole command line is one number\n"
+    "  NAME       a speed-dial name, looked up without regard to case\n"
+    "  tel:NUMBER, callto:NUMBER\n"
+    "             a telephone link; its parameters (such as ;ext=) are left out\n"
+    "  --help     show this help and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "When Pellick is already running, the number goes to the running copy.\n"
+    "Settings are kept in PLICK.INI in ~/.config/quendry (or $XDG_CONFIG_HOME/quendry);\n"
+    "QUENDRY_CONFIG_DIR names another folder.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto code = AnswerInfoOption(argc, argv, "plick", kHelp)) return *code;
   QApplication app(argc, argv);
   QApplication::setApplicationName("plick");
-  // The whole command line is one number or speed-dial name.
+  // The whole command line is one number or speed-dial name, or a telephone link.
   QStringList words = QApplication::arguments();
   words.removeFirst();
-  const QString number = words.join(' ');
+  const QString number = QString::fromStdString(NumberOfLink(words.join(' ').toStdString()));
 
   QtUserInterface ui("Pellick");
   SetUserInterface(&ui);

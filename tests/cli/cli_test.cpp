@@ -117,3 +117,15 @@ TEST(QuendryCli, UnreadableFilesFailOnStandardError) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("quendry-cli dump FILE"), std::string::npos);
 }
+
+TEST(QuendryCli, HelpAndVersionGoToStandardOutput) {
+  CliRun run = RunCli("--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("quendry-cli dump FILE"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+
+  run = RunCli("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("quendry-cli ", 0), 0u);
+  EXPECT_EQ(run.out.back(), '\n');
+}
