@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-qpa-plugins libxkbcommon-dev
   xvfb xauth poppler-utils fonts-dejavu-core xdg-utils
+  dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info lintian
 )
 
 missing=()

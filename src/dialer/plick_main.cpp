@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   if (const auto code = AnswerInfoOption(argc, argv, "plick", kHelp)) return *code;
   QApplication app(argc, argv);
   QApplication::setApplicationName("plick");
+  QGuiApplication::setDesktopFileName(QStringLiteral(PLICK_APP_ID));
   // The whole command line is one number or speed-dial name, or a telephone link.
   QStringList words = QApplication::arguments();
   words.removeFirst();

@@ -25,5 +25,6 @@ constexpr char kHelp[] =
 int main(int argc, char** argv) {
   if (const auto code = AnswerInfoOption(argc, argv, "quendry", kHelp)) return *code;
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUENDRY_APP_ID));
   return RunQuendry(app);
 }
