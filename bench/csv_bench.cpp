@@ -58,7 +58,7 @@ struct Fixture {
 void BM_CsvImport(benchmark::State& state) {
   SetUserInterface(nullptr);
   Fixture fixture;
-  Settings settings;
+  ExchangeOptions settings;
   double import = 0, read = 0, cards = 0;
   for (auto _ : state) {
     // What the store alone costs: as many blank cards as the file has records.
@@ -95,7 +95,7 @@ void BM_CsvImport(benchmark::State& state) {
 void BM_CsvExport(benchmark::State& state) {
   SetUserInterface(nullptr);
   Fixture fixture;
-  Settings settings;
+  ExchangeOptions settings;
   CardStore store;
   std::FILE* in = std::fopen(fixture.path.c_str(), "rb");
   ImportCsv(in, store, settings);

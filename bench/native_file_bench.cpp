@@ -76,7 +76,7 @@ struct Fixture {
   Fixture() {
     FillMixedStore(store);
     std::FILE* f = std::fopen(file.path.c_str(), "wb");
-    WriteCardFile(f, store, state);
+    WriteCardFile(f, store, state, state.settings);
     std::fclose(f);
     f = std::fopen(file.path.c_str(), "rb");
     char block[1 << 16];
@@ -126,7 +126,7 @@ void BM_ReadCardFile(benchmark::State& state) {
     std::size_t heapBefore = HeapInUse();
     start = Clock::now();
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    bool ok = ReadCardFile(f, *store, appState).Read();
+    bool ok = ReadCardFile(f, *store, appState, appState.settings).Read();
     std::fclose(f);
     double seconds = SecondsSince(start);
     cardSeconds += seconds;
@@ -153,7 +153,7 @@ void BM_WriteCardFile(benchmark::State& state) {
 
     start = Clock::now();
     f = std::fopen(target.path.c_str(), "wb");
-    ok = WriteCardFile(f, fixture.store, fixture.state).Written() && ok;
+    ok = WriteCardFile(f, fixture.store, fixture.state, fixture.state.settings).Written() && ok;
     ok = std::fclose(f) == 0 && ok;
     double seconds = SecondsSince(start);
     cardSeconds += seconds;

@@ -14,7 +14,7 @@ namespace {
 // Reads a card file of any format into the empty store, with the program's messages.
 bool ReadAnyCardFile(const std::string& path, CardStore& store, AppState& state) {
   const ReadOutcome outcome =
-      ReadFileAt(path, [&](std::FILE* file) { return ReadByFormat(file, FormatOfName(path), store, state); });
+      ReadFileAt(path, [&](std::FILE* file) { return ReadByFormat(file, FormatOfName(path), store, state, state.settings); });
   ShowReadOutcome(outcome, path);
   return outcome.Read();
 }
@@ -22,7 +22,7 @@ bool ReadAnyCardFile(const std::string& path, CardStore& store, AppState& state)
 // Writes the store in the format the name asks for; the old file is replaced only by a
 // complete new one.
 bool WriteAnyCardFile(const std::string& path, const CardStore& store, AppState& state) {
-  const WriteOutcome outcome = SaveCardFile(path, FormatOfName(path), store, state);
+  const WriteOutcome outcome = SaveCardFile(path, FormatOfName(path), store, state, state.settings);
   ShowWriteOutcome(outcome, path);
   return outcome.Written();
 }

@@ -38,7 +38,7 @@ int Dump(int argc, char** argv) {
   CardStore store;
   AppState state;
   const std::string path = argv[0];
-  const ReadOutcome outcome = ReadFileAt(path, [&](std::FILE* file) { return ReadCardFile(file, store, state); });
+  const ReadOutcome outcome = ReadFileAt(path, [&](std::FILE* file) { return ReadCardFile(file, store, state, state.settings); });
   ShowReadOutcome(outcome, path);
   if (!outcome.Read()) return 1;
   std::string json = CardFileToJson(state.Header, store);

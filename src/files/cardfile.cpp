@@ -27,7 +27,7 @@ off_t FileSize(std::FILE* file) {
 
 // Reads card i of the index into the store (nothing for a card with a picture); false when
 // the entry or its data cannot be read or lies outside the file.
-bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const Settings& settings, int& imported) {
+bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const ExchangeOptions& options, int& imported) {
   unsigned char entry[kEntrySize];
   unsigned char lengths[4];
   if (!ReadAt(file, 5 + off_t{kEntrySize} * i, entry, sizeof entry)) return false;
@@ -42,7 +42,7 @@ bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const Set
   const char* indexLine = reinterpret_cast<const char*>(entry + kIndexOffset);
   std::string text(indexLine, strnlen(indexLine, kIndexLength));
   int tab = TabOfImportedText(text);
-  if (settings.StoreIndexText && !text.empty())
+  if (options.StoreIndexText && !text.empty())
     text += "\r\n";
   else
     text.clear();
@@ -76,7 +76,7 @@ int TabOfImportedText(std::string_view text) {
   return OtherTab;
 }
 
-ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings) {
+ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const ExchangeOptions& options) {
   unsigned char head[5];
   if (std::fread(head, 1, sizeof head, file) != sizeof head) return {.status = ReadStatus::Failed};
   if (std::memcmp(head, "MGC", 3) != 0) return {.status = ReadStatus::NotCardfile};
@@ -89,14 +89,14 @@ ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const Settings& se
   bool ok = true;
   for (int i = 0; i < count && ok; ++i) {
     cursor.Step(i);
-    ok = ImportEntry(file, size, i, store, settings, imported);
+    ok = ImportEntry(file, size, i, store, options, imported);
   }
   cursor.Done();
   if (!ok) return {.status = ReadStatus::Failed};
   return {.countMessage = 907, .count = imported, .outOf = count};
 }
 
-WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings) {
+WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const ExchangeOptions& options) {
   int count = 0;
   for (int tab = 0; tab < kTabCount; ++tab)
     for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card))
@@ -112,7 +112,7 @@ WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Setti
     for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) {
       if (card->Text[0] == '\0') continue;
       cursor.Step(++handled);
-      std::string line = IndexLine(*card, tab, settings.CrdExportIndex);
+      std::string line = IndexLine(*card, tab, options.CrdExportIndex);
       unsigned char entry[kEntrySize] = {};
       PutLE32(entry + 6, offset);
       std::memcpy(entry + kIndexOffset, line.data(), std::min(line.size(), kIndexLength));

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "files/file_outcome.h"
-#include "shell/settings.h"
+#include "files/open_file.h"
 #include "store/card.h"
 
 // Cardfile 3.0 files (".CRD"): "MGC", the card count, 52-byte index entries, then each card's
@@ -17,11 +17,11 @@
 int TabOfImportedText(std::string_view text);
 
 // Reads a file from its start into the emptied store; the index line goes in front of the
-// text when settings.StoreIndexText is on. A wrong signature is NotCardfile (905), an empty file
+// text when options.StoreIndexText is on. A wrong signature is NotCardfile (905), an empty file
 // EmptyCardfile (906); an index entry whose data lies outside the file fails the read. Counts
 // the cards for 907.
-ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const Settings& settings);
+ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const ExchangeOptions& options);
 
-// Writes every card with text, the index line chosen by settings.CrdExportIndex; counts them
+// Writes every card with text, the index line chosen by options.CrdExportIndex; counts them
 // for 923.
-WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Settings& settings);
+WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const ExchangeOptions& options);

@@ -135,19 +135,19 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
   out += "\r\n";
 }
 
-ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const Settings& settings) {
+ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const ExchangeOptions& options) {
   RecordReader reader(file);
-  char delimiter = CsvDelimiter(settings.CsvImportDelimiter);
+  char delimiter = CsvDelimiter(options.CsvImportDelimiter);
   int taken = 0, created = 0, shortened = 0;
   ReadStatus status = ReadStatus::Read;
   std::string_view record;
   std::string text;
   while (reader.Next(record)) {
-    if (settings.CsvSkipHeader && taken == 0) {
+    if (options.CsvSkipHeader && taken == 0) {
       taken = 1;
       continue;
     }
-    if (settings.CsvImportNoQuotes)
+    if (options.CsvImportNoQuotes)
       ParseCsvDelimited(record, delimiter, text);
     else
       ParseCsvQuoted(record, text);
@@ -170,9 +170,9 @@ ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const Settings& setting
   return {.status = status, .countMessage = 925, .count = created, .shortened = shortened};
 }
 
-WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings) {
-  char delimiter = CsvDelimiter(settings.CsvExportDelimiter);
-  bool quoting = !settings.CsvExportNoQuotes;
+WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const ExchangeOptions& options) {
+  char delimiter = CsvDelimiter(options.CsvExportDelimiter);
+  bool quoting = !options.CsvExportNoQuotes;
   ProgressCursor cursor(TotalCardCount(store) / 10);
   FileWriter out(file);
   std::string record;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "files/file_outcome.h"
-#include "shell/settings.h"
+#include "files/open_file.h"
 #include "store/card.h"
 
 // Comma-delimited files (".CSV"): one record per card, ended by CR LF, one field per line of
@@ -32,7 +32,7 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
 // end. When no more cards can be had, keeps what was read and returns OutOfCards (938): the
 // file was not read whole, and taking it as read would let a Save drop the records left out.
 // Failed when the file cannot be read.
-ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const Settings& settings);
+ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const ExchangeOptions& options);
 
 // Writes every card with text; counts them for 926.
-WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const Settings& settings);
+WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const ExchangeOptions& options);

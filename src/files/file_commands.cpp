@@ -30,28 +30,30 @@ std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
 
 }  // namespace
 
-ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state) {
+ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, OpenFile& open,
+                         FilePreferences& preferences) {
   switch (format) {
     case CardFileFormat::Cardfile:
-      return ImportCardfile(file, store, state.settings);
+      return ImportCardfile(file, store, preferences);
     case CardFileFormat::Csv:
-      return ImportCsv(file, store, state.settings);
+      return ImportCsv(file, store, preferences);
     case CardFileFormat::Native:
       break;
   }
-  return ReadCardFile(file, store, state);
+  return ReadCardFile(file, store, open, preferences);
 }
 
-WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state) {
+WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, OpenFile& open,
+                           const FilePreferences& preferences) {
   switch (format) {
     case CardFileFormat::Cardfile:
-      return ExportCardfile(file, store, state.settings);
+      return ExportCardfile(file, store, preferences);
     case CardFileFormat::Csv:
-      return ExportCsv(file, store, state.settings);
+      return ExportCsv(file, store, preferences);
     case CardFileFormat::Native:
       break;
   }
-  return WriteCardFile(file, store, state);
+  return WriteCardFile(file, store, open, preferences);
 }
 
 ReadOutcome ReadFileAt(const std::string& path, const std::function<ReadOutcome(std::FILE*)>& read) {
@@ -62,10 +64,11 @@ ReadOutcome ReadFileAt(const std::string& path, const std::function<ReadOutcome(
   return outcome;
 }
 
-WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, AppState& state) {
+WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, OpenFile& open,
+                          const FilePreferences& preferences) {
   WriteOutcome outcome{.status = WriteStatus::NotCreated};
   const bool saved = SaveFileAtomically(path, [&](std::FILE* file) {
-    outcome = WriteByFormat(file, format, store, state);
+    outcome = WriteByFormat(file, format, store, open, preferences);
     return outcome.Written();
   });
   if (saved) return outcome;
@@ -97,9 +100,9 @@ std::string BackupName(std::string_view name) {
   return backup;
 }
 
-bool MakeBackup(const std::string& name, const Settings& settings) {
+bool MakeBackup(const std::string& name, const FilePreferences& preferences) {
   std::error_code error;
-  if (!settings.CreateBackup || !std::filesystem::exists(name, error)) return true;
+  if (!preferences.CreateBackup || !std::filesystem::exists(name, error)) return true;
   // A copy, not a rename: the file itself stays in place until the new version replaces it.
   std::filesystem::copy_file(name, BackupName(name), std::filesystem::copy_options::overwrite_existing, error);
   if (!error) return true;
@@ -113,51 +116,51 @@ int ConfirmSaveChanges(const std::string& name, const std::function<bool()>& sav
   return answer;
 }
 
-void NewFileStore(CardStore& store, AppState& state, NewFileMode mode) {
+void NewFileStore(CardStore& store, OpenFile& open, const FilePreferences& preferences, NewFileMode mode) {
   ClearAllTabs(store);
   if (mode != NewFileMode::Clear) {
-    state.CurrentFileName = kUntitledName;
-    FillNewFile(store, state.settings.InitialAllocation);
+    open.CurrentFileName = kUntitledName;
+    FillNewFile(store, preferences.InitialAllocation);
   }
-  state.FileModified = false;
-  state.FileReadOnly = false;
+  open.FileModified = false;
+  open.FileReadOnly = false;
 }
 
 ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, CardStore& store,
-                         AppState& state) {
+                         OpenFile& open, FilePreferences& preferences) {
   const ReadOutcome outcome = ReadFileAt(path, [&](std::FILE* file) {
-    if (mode == OpenMode::Merge) return ReadCardFile(file, store, state, true);
-    bool wasReadOnly = state.FileReadOnly;
-    NewFileStore(store, state, NewFileMode::Clear);
-    if (mode == OpenMode::Named) state.FileReadOnly = wasReadOnly;
-    return ReadByFormat(file, FormatOfName(path), store, state);
+    if (mode == OpenMode::Merge) return ReadCardFile(file, store, open, preferences, true);
+    bool wasReadOnly = open.FileReadOnly;
+    NewFileStore(store, open, preferences, NewFileMode::Clear);
+    if (mode == OpenMode::Named) open.FileReadOnly = wasReadOnly;
+    return ReadByFormat(file, FormatOfName(path), store, open, preferences);
   });
   ShowReadOutcome(outcome, path);
   if (outcome.status == ReadStatus::NotOpened) return ReadResult::NotOpened;
   if (!outcome.Read()) {
-    if (mode != OpenMode::Merge) state.CurrentFileName = kUntitledName;
+    if (mode != OpenMode::Merge) open.CurrentFileName = kUntitledName;
     return ReadResult::Failed;
   }
   if (mode == OpenMode::Dialog) {
-    state.CurrentFileName = path;
-    state.FileReadOnly = readOnly;
+    open.CurrentFileName = path;
+    open.FileReadOnly = readOnly;
   }
-  state.FileModified = mode == OpenMode::Merge;
+  open.FileModified = mode == OpenMode::Merge;
   return ReadResult::Read;
 }
 
-bool SaveNamedFile(const CardStore& store, AppState& state) {
-  MakeBackup(state.CurrentFileName, state.settings);
-  if (FileExtension(state.CurrentFileName).empty()) state.CurrentFileName += ".QDR";
-  const std::string& name = state.CurrentFileName;
+bool SaveNamedFile(const CardStore& store, OpenFile& open, FilePreferences& preferences) {
+  MakeBackup(open.CurrentFileName, preferences);
+  if (FileExtension(open.CurrentFileName).empty()) open.CurrentFileName += ".QDR";
+  const std::string& name = open.CurrentFileName;
   CardFileFormat format = FormatOfName(name);
   // Declining keeps the changes unsaved, so a close or New that asked for this save waits.
   if (format == CardFileFormat::Cardfile && ShowMessage(950, MB_YESNO) != IDYES) return false;
 
-  const WriteOutcome outcome = SaveCardFile(name, format, store, state);
+  const WriteOutcome outcome = SaveCardFile(name, format, store, open, preferences);
   ShowWriteOutcome(outcome, name);
   if (!outcome.Written()) return false;
-  state.FileModified = false;
-  state.settings.LastSavedFile = name;
+  open.FileModified = false;
+  preferences.LastSavedFile = name;
   return true;
 }

@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "files/file_outcome.h"
-#include "shell/app_state.h"
+#include "files/open_file.h"
 #include "store/card.h"
 
 // The file commands' work on files and on the store: which format a name stands for, backup
 // copies, reading a named file into the store and saving the store under its name. The
 // dialogs, the window title and the redrawing around them belong to the program's window.
-
-inline constexpr const char* kUntitledName = "UNTITLED.QDR";
 
 enum class CardFileFormat { Native, Cardfile, Csv };
 
@@ -25,8 +23,10 @@ CardFileFormat FormatOfName(std::string_view name);
 
 // Reads an open file of that format from its start into the emptied store, or writes the
 // store to an open, empty file in it (the native format also reads and keeps the file's look).
-ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, AppState& state);
-WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, AppState& state);
+ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, OpenFile& open,
+                         FilePreferences& preferences);
+WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardStore& store, OpenFile& open,
+                           const FilePreferences& preferences);
 
 // Opens `path` and reads it from its start with `read`; NotOpened, with the system's error,
 // when it cannot be opened.
@@ -34,14 +34,15 @@ ReadOutcome ReadFileAt(const std::string& path, const std::function<ReadOutcome(
 // Writes the store to `path` in `format`; the new file replaces the old one only once it is
 // complete, keeping its permissions. NotCreated, with the system's error, when no file could
 // be made; Failed when the writing or the replacing failed.
-WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, AppState& state);
+WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, OpenFile& open,
+                          const FilePreferences& preferences);
 
 // CARDS.QDR keeps its previous version as CARDS.QD~, LIST.CSV as LIST.CS~, a name without an
 // extension gets ".QD~" appended.
 std::string BackupName(std::string_view name);
 // With CreateBackup on and a file of that name present, copies it to its backup name
 // (replacing an older backup). Shows 916 and returns false when that fails.
-bool MakeBackup(const std::string& name, const Settings& settings);
+bool MakeBackup(const std::string& name, const FilePreferences& preferences);
 
 // Asks 903 whether to save the changes to `name` ("UNTITLED.QDR" when empty). Yes runs
 // `save`; a Yes whose save did not write the file counts as Cancel. Returns IDYES, IDNO or
@@ -52,7 +53,7 @@ enum class NewFileMode { Command, Initial, Clear };
 // The store's part of New: empties the store; Command and Initial then name the file
 // "UNTITLED.QDR" and give every tab InitialAllocation blank cards. The file is left unmodified
 // and writable.
-void NewFileStore(CardStore& store, AppState& state, NewFileMode mode);
+void NewFileStore(CardStore& store, OpenFile& open, const FilePreferences& preferences, NewFileMode mode);
 
 enum class OpenMode { Dialog, Merge, Named };
 enum class ReadResult { NotOpened, Failed, Read };
@@ -63,11 +64,11 @@ enum class ReadResult { NotOpened, Failed, Read };
 // state it had. A file that was only partly read gives up its name ("UNTITLED.QDR"), so that
 // a plain Save cannot overwrite it with the cards that were read.
 ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, CardStore& store,
-                         AppState& state);
+                         OpenFile& open, FilePreferences& preferences);
 
 // Save for a file that has a name: the backup, ".QDR" added to a name without an extension,
 // question 950 before a Cardfile file is written, then the file written by its extension.
 // The new file replaces the old one only once it is complete, keeping its permissions.
 // Shows 911 when the file cannot be created and 909 when it cannot be written. Returns whether
 // the file was written; on success FileModified is cleared and LastSavedFile set.
-bool SaveNamedFile(const CardStore& store, AppState& state);
+bool SaveNamedFile(const CardStore& store, OpenFile& open, FilePreferences& preferences);

@@ -8,7 +8,6 @@
 #include "files/byte_stream.h"
 #include "files/merge.h"
 #include "files/progress_cursor.h"
-#include "shell/app_state.h"
 #include "store/card.h"
 
 namespace {
@@ -25,7 +24,7 @@ ReadStatus Refuse(const FileReader& in) { return in.Failed() ? ReadStatus::Faile
 // 50 zero bytes.
 bool IsFixedFont(const LogFont& font) { return font.FaceName[0] == '\0'; }
 
-void FillHeader(CardFileHeader& h, const AppState& state, std::uint16_t cardCount) {
+void FillHeader(CardFileHeader& h, const OpenFile& open, const FilePreferences& preferences, std::uint16_t cardCount) {
   h.Magic[0] = 'Q';
   h.Magic[1] = 'W';
   h.HeaderSize = kCardFileHeaderSize;
@@ -33,13 +32,13 @@ void FillHeader(CardFileHeader& h, const AppState& state, std::uint16_t cardCoun
   h.VersionMinor = 10;
   h.ReservedFlag = h.Reserved[0] != 0 ? 1 : 0;  // the reserved bytes stay as last read
   h.SavedTime = static_cast<std::uint32_t>(std::time(nullptr));
-  h.SavedLastNameSort = state.settings.LastNameSort ? 1 : 0;
-  h.SavedCardColor = state.CardColor;
-  h.SavedTextColor = state.TextColor;
-  h.SavedAlignment = static_cast<std::uint16_t>(state.CardAlignment);
-  h.SavedFont = IsFixedFont(state.CardFont) ? LogFont{} : state.CardFont;
-  h.SavedScrollable = state.settings.ScrollableCards ? 1 : 0;
-  h.SavedCardsPerPage = static_cast<std::uint8_t>(state.settings.CardsPerPage);
+  h.SavedLastNameSort = preferences.LastNameSort ? 1 : 0;
+  h.SavedCardColor = open.CardColor;
+  h.SavedTextColor = open.TextColor;
+  h.SavedAlignment = static_cast<std::uint16_t>(open.CardAlignment);
+  h.SavedFont = IsFixedFont(open.CardFont) ? LogFont{} : open.CardFont;
+  h.SavedScrollable = preferences.ScrollableCards ? 1 : 0;
+  h.SavedCardsPerPage = static_cast<std::uint8_t>(preferences.CardsPerPage);
   h.SavedCardCount = cardCount;
 }
 
@@ -101,8 +100,8 @@ ReadStatus ReadExtras(FileReader& in, Card& card, std::uint16_t attachmentCount,
 
 // A merge that breaks off keeps the cards it merged so far; the store then differs from every
 // file on disk, so it counts as changed.
-ReadOutcome MergeFailed(AppState& state, const MergeState& merging, ReadStatus status) {
-  if (merging.storeChanged) state.FileModified = true;
+ReadOutcome MergeFailed(OpenFile& open, const MergeState& merging, ReadStatus status) {
+  if (merging.storeChanged) open.FileModified = true;
   return {.status = status};
 }
 
@@ -147,9 +146,10 @@ bool WriteCardRecord(FileWriter& out, const Card& card) {
   return !out.Failed();
 }
 
-WriteOutcome WriteCardFile(std::FILE* file, const CardStore& store, AppState& state) {
-  CardFileHeader& header = state.Header;
-  FillHeader(header, state, TotalCardCount(store));
+WriteOutcome WriteCardFile(std::FILE* file, const CardStore& store, OpenFile& open,
+                           const FilePreferences& preferences) {
+  CardFileHeader& header = open.Header;
+  FillHeader(header, open, preferences, TotalCardCount(store));
   unsigned char headerBytes[kCardFileHeaderSize];
   EncodeCardFileHeader(header, headerBytes);
 
@@ -228,18 +228,19 @@ ReadStatus ReadOldCardRecord(FileReader& in, CardStore& store) {
   return ReadAttachments(in, *card, attachmentCount);
 }
 
-ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge) {
+ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, OpenFile& open, FilePreferences& preferences,
+                         bool merge) {
   FileReader in(file);
   const unsigned char* headerBytes = in.Take(kCardFileHeaderSize);
   if (!headerBytes) return {.status = Refuse(in)};
-  state.Header = DecodeCardFileHeader(headerBytes);
-  const CardFileHeader& header = state.Header;
+  open.Header = DecodeCardFileHeader(headerBytes);
+  const CardFileHeader& header = open.Header;
   if (header.Magic[0] != 'Q' || header.Magic[1] != 'W') return {.status = ReadStatus::Damaged};
   bool old = header.VersionMajor < 2;
   if (old && merge) return {.status = ReadStatus::TooOldToMerge};
 
   // Every read starts a new merge: the answer about duplicates is asked afresh.
-  MergeState merging{state.settings.LastNameSort};
+  MergeState merging{preferences.LastNameSort};
   int countBefore = TotalCardCount(store);
   ProgressCursor cursor(header.SavedCardCount / 10);
   try {
@@ -248,31 +249,31 @@ ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, AppState& state, boo
       const ReadStatus status = old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store, merge ? &merging : nullptr);
       if (status != ReadStatus::Read) {
         cursor.Done();
-        return MergeFailed(state, merging, status);
+        return MergeFailed(open, merging, status);
       }
     }
   } catch (const std::bad_alloc&) {
     cursor.Done();
-    return MergeFailed(state, merging, ReadStatus::OutOfMemory);
+    return MergeFailed(open, merging, ReadStatus::OutOfMemory);
   }
   cursor.Done();
 
   if (merge) return {.countMessage = 941, .count = TotalCardCount(store) - countBefore};
-  RestoreFileLook(state, header, old);
+  RestoreFileLook(open, preferences, header, old);
   return {.countMessage = 922, .count = header.SavedCardCount};
 }
 
-void RestoreFileLook(AppState& state, const CardFileHeader& header, bool old) {
-  state.CardColor = header.SavedCardColor;
-  state.TextColor = header.SavedTextColor;
-  state.settings.LastNameSort = (header.SavedLastNameSort & 0xFFFF) != 0;
-  state.CardFont = header.SavedFont;
-  state.CardFont.FaceName[sizeof state.CardFont.FaceName - 1] = '\0';
-  if (IsFixedFont(state.CardFont)) state.CardFont = LogFont{};
+void RestoreFileLook(OpenFile& open, FilePreferences& preferences, const CardFileHeader& header, bool old) {
+  open.CardColor = header.SavedCardColor;
+  open.TextColor = header.SavedTextColor;
+  preferences.LastNameSort = (header.SavedLastNameSort & 0xFFFF) != 0;
+  open.CardFont = header.SavedFont;
+  open.CardFont.FaceName[sizeof open.CardFont.FaceName - 1] = '\0';
+  if (IsFixedFont(open.CardFont)) open.CardFont = LogFont{};
   // Values no program writes are left alone rather than handed to the page layout.
   if (!old && header.SavedCardsPerPage >= 1 && header.SavedCardsPerPage <= 3)
-    state.settings.CardsPerPage = header.SavedCardsPerPage;
+    preferences.CardsPerPage = header.SavedCardsPerPage;
   if (header.SavedAlignment >= AlignLeft && header.SavedAlignment <= AlignCenter)
-    state.CardAlignment = header.SavedAlignment;
-  if (!old) state.settings.ScrollableCards = header.SavedScrollable != 0;
+    open.CardAlignment = header.SavedAlignment;
+  if (!old) preferences.ScrollableCards = header.SavedScrollable != 0;
 }

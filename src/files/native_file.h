@@ -4,8 +4,8 @@
 
 #include "files/card_file_header.h"
 #include "files/file_outcome.h"
+#include "files/open_file.h"
 
-struct AppState;
 struct Card;
 struct CardStore;
 struct MergeState;
@@ -19,17 +19,21 @@ class FileWriter;
 constexpr int kMaxRecordLength = 1052;     // 27 fixed bytes, 1024 characters and a NUL
 constexpr int kMaxOldRecordLength = 522;   // records of version 0 and 1 files
 
-// Writes the whole store and the look held in `state` to an open, empty file; fills and keeps
-// state.Header. Failed as soon as a write fails; written, it counts the cards for 908.
-WriteOutcome WriteCardFile(std::FILE* file, const CardStore& store, AppState& state);
+// Writes the whole store and the look of `open` and `preferences` to an open, empty file; fills
+// and keeps open.Header. Failed as soon as a write fails; written, it counts the cards for 908.
+WriteOutcome WriteCardFile(std::FILE* file, const CardStore& store, OpenFile& open,
+                           const FilePreferences& preferences);
 
 // Reads a card file from its start into the store, which the caller has emptied, then restores
-// the file's look into `state`. The header read stays in state.Header, and 922 will tell the
-// cards read. A damaged file is Damaged (904); cards read before the damage stay in the store.
+// the file's look into `open` and `preferences`. The header read stays in open.Header, and 922
+// will tell the cards read. A damaged file is Damaged (904); cards read before the damage stay
+// in the store.
 // With `merge`, the cards are merged into the store instead (files/merge.h decides where each
-// goes, asking about duplicates), the store's look stays as it is, and 941 will tell how many
-// cards were added. Files older than version 2 cannot be merged (TooOldToMerge).
-ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, AppState& state, bool merge = false);
+// goes by the filing rule, asking about duplicates), the store's look stays as it is, and 941
+// will tell how many cards were added; a merge that breaks off after changing the store sets
+// open.FileModified. Files older than version 2 cannot be merged (TooOldToMerge).
+ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, OpenFile& open, FilePreferences& preferences,
+                         bool merge = false);
 
 // One card: the record, its attachment records, its notes.
 bool WriteCardRecord(FileWriter& out, const Card& card);
@@ -42,4 +46,4 @@ ReadStatus ReadOldCardRecord(FileReader& in, CardStore& store);
 // Sets the look a header carries, in the order it is applied on opening: card colour, text
 // colour, "Last name" filing, card font, cards per page and alignment, scrollable cards. Files
 // older than version 2 keep the current cards per page and scrolling.
-void RestoreFileLook(AppState& state, const CardFileHeader& header, bool old);
+void RestoreFileLook(OpenFile& open, FilePreferences& preferences, const CardFileHeader& header, bool old);

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "attach/attach_commands.h"
-#include "files/file_menu.h"
+#include "shell/file_menu.h"
 #include "files/file_merge_dialog.h"
 #include "outside/ctl3d.h"
 #include "platform/messages.h"

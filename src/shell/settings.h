@@ -4,39 +4,22 @@
 #include <cstdint>
 #include <string>
 
+#include "files/open_file.h"
 #include "shell/commands.h"
 
-// Export index choices of Cardfile files.
-enum CrdExportIndexValue : int { CrdIndexNumber = 140, CrdIndexId = 150, CrdIndexNone = 160 };
-// Comma-delimited field delimiters.
-enum CsvDelimiterValue : int { CsvComma = 0, CsvTab = 1, CsvSemicolon = 2 };
-
 // The card program's preferences, read from the settings file at start and written at exit.
-struct Settings {
+// Those of the file commands and the exchange formats are its FilePreferences.
+struct Settings : FilePreferences {
   bool ExplodingDialogs = false;
   bool ThreeDDialogs = true;
   bool ShowPageTurns = true;
   bool InitialContentsView = false;
-  bool CreateBackup = false;
   bool DuplicateAttachments = false;
   bool AutoLoadLastFile = false;
-  bool ScrollableCards = false;
-  bool LastNameSort = false;
   bool ConfirmDeletion = true;
   bool AlwaysOnTop = false;
 
-  bool StoreIndexText = true;
-  int CrdExportIndex = CrdIndexId;
-  bool CsvSkipHeader = false;
-  bool CsvImportNoQuotes = false;
-  int CsvImportDelimiter = CsvComma;
-  bool CsvExportNoQuotes = false;
-  int CsvExportDelimiter = CsvComma;
-
-  int InitialAllocation = 6;
   bool SaveSettings = true;
-  int CardsPerPage = 3;
-  std::string LastSavedFile;
   int WindowLeft = 0;
   int WindowTop = 0;
   std::array<Command, 27> ToolbarCommands = {

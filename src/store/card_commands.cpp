@@ -5,29 +5,29 @@
 namespace {
 
 // A new card that is the only one of the shown tab takes the first slot.
-void FocusFirstSlotIfFirst(AppState& state, const CardStore& store, int tab) {
-  if (tab == state.CurrentTab && TabCount(store, tab) == 1) state.CurrentSlot = 0;
+void FocusFirstSlotIfFirst(NotebookPosition& at, const CardStore& store, int tab) {
+  if (tab == at.CurrentTab && TabCount(store, tab) == 1) at.CurrentSlot = 0;
 }
 
 }  // namespace
 
-Card* InsertCard(CardStore& store, AppState& state, CardTarget target) {
+Card* InsertCard(CardStore& store, NotebookPosition& at, bool& fileModified, CardTarget target) {
   Card* card = TabInsertAt(store, target.tab, target.position);
   if (!card) return nullptr;
-  FocusFirstSlotIfFirst(state, store, target.tab);
-  state.FileModified = true;
+  FocusFirstSlotIfFirst(at, store, target.tab);
+  fileModified = true;
   return card;
 }
 
-Card* AppendCard(CardStore& store, AppState& state) {
-  Card* card = TabAppend(store, state.CurrentTab);
+Card* AppendCard(CardStore& store, NotebookPosition& at, bool& fileModified) {
+  Card* card = TabAppend(store, at.CurrentTab);
   if (!card) return nullptr;
-  FocusFirstSlotIfFirst(state, store, state.CurrentTab);
-  state.FileModified = true;
+  FocusFirstSlotIfFirst(at, store, at.CurrentTab);
+  fileModified = true;
   return card;
 }
 
-Card* DuplicateCard(CardStore& store, AppState& state, CardTarget target) {
+Card* DuplicateCard(CardStore& store, CardTarget target, bool duplicateAttachments, bool& fileModified) {
   Card* source = TabNth(store, target.tab, target.position);
   if (!source) {
     ShowStatus(946);
@@ -36,7 +36,7 @@ Card* DuplicateCard(CardStore& store, AppState& state, CardTarget target) {
   Card* copy = TabInsertAfter(store, target.tab, target.position);
   if (!copy) return nullptr;
   copy->Text = source->Text;
-  if (state.settings.DuplicateAttachments) {
+  if (duplicateAttachments) {
     copy->Reserved5 = source->Reserved5;
     copy->Reserved7 = source->Reserved7;
     copy->Reserved19 = source->Reserved19;
@@ -44,24 +44,24 @@ Card* DuplicateCard(CardStore& store, AppState& state, CardTarget target) {
     copy->AttachmentBlock = source->AttachmentBlock;
     copy->Notes = source->Notes;
   }
-  state.FileModified = true;
+  fileModified = true;
   return copy;
 }
 
-bool DeleteCard(CardStore& store, AppState& state, CardTarget target) {
+bool DeleteCard(CardStore& store, CardTarget target, bool confirm, bool& fileModified) {
   if (!TabNth(store, target.tab, target.position)) {
     ShowStatus(946);
     return false;
   }
-  if (state.settings.ConfirmDeletion && ShowMessage(947, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  if (confirm && ShowMessage(947, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
   TabRemoveNth(store, target.tab, target.position);
-  state.FileModified = true;
+  fileModified = true;
   return true;
 }
 
-bool PositionOnShow(const AppState& state, int position) {
-  int page = (position - 1) / state.settings.CardsPerPage + 1;
-  return page == state.CurrentPage || (page == state.CurrentPage + 1 && !state.ContentsViewShown);
+bool PositionOnShow(const NotebookPosition& at, int cardsPerPage, int position) {
+  int page = (position - 1) / cardsPerPage + 1;
+  return page == at.CurrentPage || (page == at.CurrentPage + 1 && !at.ContentsViewShown);
 }
 
 void MoveCardContents(Card& source, Card& target, int tab, int position) {

@@ -561,15 +561,15 @@ void Notebook::AfterCardCommand(int row) {
 void Notebook::InsertCommand() {
   CardTarget target;
   int row;
-  if (!ResolveCommandTarget(target, row) || !InsertCard(store_, state_, target)) return;
+  if (!ResolveCommandTarget(target, row) || !InsertCard(store_, state_, state_.FileModified, target)) return;
   AfterCardCommand(row);
   if (target.tab == state_.CurrentTab && TabCount(store_, target.tab) == 1) CardEdits[0]->setFocus();
 }
 
 void Notebook::AppendCommand() {
-  Card* card = AppendCard(store_, state_);
+  Card* card = AppendCard(store_, state_, state_.FileModified);
   if (!card) return;
-  if (PositionOnShow(state_, card->Number)) ShowPageCards();
+  if (PositionOnShow(state_, state_.settings.CardsPerPage, card->Number)) ShowPageCards();
   if (TabCount(store_, state_.CurrentTab) == 1) CardEdits[0]->setFocus();
   if (state_.ContentsViewShown) FillContentsList();
   SetModified();
@@ -578,14 +578,14 @@ void Notebook::AppendCommand() {
 void Notebook::DuplicateCommand() {
   CardTarget target;
   int row;
-  if (!ResolveCommandTarget(target, row) || !DuplicateCard(store_, state_, target)) return;
+  if (!ResolveCommandTarget(target, row) || !DuplicateCard(store_, target, state_.settings.DuplicateAttachments, state_.FileModified)) return;
   AfterCardCommand(row);
 }
 
 void Notebook::DeleteCommand() {
   CardTarget target;
   int row;
-  if (!ResolveCommandTarget(target, row) || !DeleteCard(store_, state_, target)) return;
+  if (!ResolveCommandTarget(target, row) || !DeleteCard(store_, target, state_.settings.ConfirmDeletion, state_.FileModified)) return;
   AfterCardCommand(row);
 }
 

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
-#include "files/file_menu.h"
+#include "shell/file_menu.h"
 #include "shell/main_window.h"
 #include "view/card_edit.h"
 #include "view/card_format.h"

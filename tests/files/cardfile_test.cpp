@@ -32,7 +32,7 @@ std::string CrdFile(const std::vector<CrdCard>& cards) {
 struct CardfileTest : ::testing::Test {
   RecordingUi ui;
   CardStore store;
-  Settings settings;
+  ExchangeOptions settings;
 
   Card* Add(int tab, const char* text) {
     Card* card = TabAppend(store, tab);

@@ -137,7 +137,7 @@ TEST(Csv, RandomRecordsAsDefinedCharacterByCharacter) {
 struct CsvTest : ::testing::Test {
   RecordingUi ui;
   CardStore store;
-  Settings settings;
+  ExchangeOptions settings;
 
   bool Import(const std::string& bytes) {
     TempFile file(bytes);

@@ -4,8 +4,14 @@
 #include <string>
 
 #include "files/file_outcome.h"
+#include "files/open_file.h"
 
 // Files with given bytes for the readers, and the bytes the writers left in a file.
+
+// The file on show and the preferences of the file commands, as the program's state holds them.
+struct FileState : OpenFile {
+  FilePreferences settings;
+};
 
 // Shows what a reader or writer found, as the file commands do but without naming a file, and
 // tells whether the file was read or written whole.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_bytes.h"
 #include "recording_ui.h"
 
 namespace {
@@ -18,13 +19,13 @@ namespace fs = std::filesystem;
 struct FileCommands : ::testing::Test {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
   fs::path folder;
 
   void SetUp() override {
     char name[] = "/tmp/file_commands_XXXXXX";
     folder = mkdtemp(name);
-    NewFileStore(store, state, NewFileMode::Initial);
+    NewFileStore(store, state, state.settings, NewFileMode::Initial);
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -44,7 +45,7 @@ struct FileCommands : ::testing::Test {
   }
   bool SaveAs(const std::string& path) {
     state.CurrentFileName = path;
-    return SaveNamedFile(store, state);
+    return SaveNamedFile(store, state, state.settings);
   }
 };
 
@@ -76,12 +77,12 @@ TEST_F(FileCommands, NewFileGivesEveryTabItsBlankCards) {
   state.settings.InitialAllocation = 2;
   state.FileReadOnly = true;
   state.FileModified = true;
-  NewFileStore(store, state, NewFileMode::Command);
+  NewFileStore(store, state, state.settings, NewFileMode::Command);
   EXPECT_EQ(state.CurrentFileName, kUntitledName);
   EXPECT_EQ(TotalCardCount(store), 54);
   EXPECT_FALSE(state.FileReadOnly);
   EXPECT_FALSE(state.FileModified);
-  NewFileStore(store, state, NewFileMode::Clear);
+  NewFileStore(store, state, state.settings, NewFileMode::Clear);
   EXPECT_EQ(TotalCardCount(store), 0);
 }
 
@@ -94,10 +95,10 @@ TEST_F(FileCommands, SaveAndOpenRoundTrip) {
   EXPECT_EQ(Read(Path("NOTES.QDR")).substr(0, 2), "QW");
 
   CardStore other;
-  AppState reader;
+  FileState reader;
   reader.CurrentFileName = Path("NOTES.QDR");
   reader.FileReadOnly = true;  // as the command line's "-" leaves it
-  EXPECT_EQ(ReadNamedFile(reader.CurrentFileName, OpenMode::Named, false, other, reader), ReadResult::Read);
+  EXPECT_EQ(ReadNamedFile(reader.CurrentFileName, OpenMode::Named, false, other, reader, reader.settings), ReadResult::Read);
   EXPECT_EQ(CardText(*TabNth(other, 1, 2)), "Bob Brown\r\n555 1234");
   EXPECT_TRUE(reader.FileReadOnly);
   EXPECT_FALSE(reader.FileModified);
@@ -106,7 +107,7 @@ TEST_F(FileCommands, SaveAndOpenRoundTrip) {
 TEST_F(FileCommands, DialogOpenTakesNameAndReadOnlyBox) {
   ASSERT_TRUE(SaveAs(Path("A.QDR")));
   state.CurrentFileName = kUntitledName;
-  EXPECT_EQ(ReadNamedFile(Path("A.QDR"), OpenMode::Dialog, true, store, state), ReadResult::Read);
+  EXPECT_EQ(ReadNamedFile(Path("A.QDR"), OpenMode::Dialog, true, store, state, state.settings), ReadResult::Read);
   EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
   EXPECT_TRUE(state.FileReadOnly);
 }
@@ -120,7 +121,7 @@ TEST_F(FileCommands, CommaDelimitedNamesInAnyCaseRoundTrip) {
   Type(0, 1, "Ann Lee\r\nRome");
   ASSERT_TRUE(SaveAs(Path("people.csv")));
   EXPECT_EQ(Read(Path("people.csv")), "\"Ann Lee\",\"Rome\"\r\n");
-  EXPECT_EQ(ReadNamedFile(Path("people.csv"), OpenMode::Dialog, false, store, state), ReadResult::Read);
+  EXPECT_EQ(ReadNamedFile(Path("people.csv"), OpenMode::Dialog, false, store, state, state.settings), ReadResult::Read);
   EXPECT_EQ(TotalCardCount(store), 1);
   EXPECT_EQ(CardText(*TabFirst(store, 0)).substr(0, 13), "Ann Lee\r\nRome");
 }
@@ -144,7 +145,7 @@ TEST_F(FileCommands, SecondSaveKeepsFirstAsBackup) {
   EXPECT_FALSE(fs::exists(Path("CARDS.QD~")));
   const std::string first = Read(Path("CARDS.QDR"));
   Type(0, 1, "second");
-  ASSERT_TRUE(SaveNamedFile(store, state));
+  ASSERT_TRUE(SaveNamedFile(store, state, state.settings));
   EXPECT_EQ(Read(Path("CARDS.QD~")), first);
   EXPECT_NE(Read(Path("CARDS.QDR")), first);
 }
@@ -153,7 +154,7 @@ TEST_F(FileCommands, FailedBackupIsReportedAndTheSaveGoesOn) {
   state.settings.CreateBackup = true;
   ASSERT_TRUE(SaveAs(Path("CARDS.QDR")));
   fs::create_directory(Path("CARDS.QD~"));
-  EXPECT_TRUE(SaveNamedFile(store, state));
+  EXPECT_TRUE(SaveNamedFile(store, state, state.settings));
   EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error creating backup file '" + Path("CARDS.QDR") + "'"});
 }
 
@@ -210,7 +211,7 @@ TEST_F(FileCommands, WrittenCountShowsOnlyOnceTheFileIsInPlace) {
 TEST_F(FileCommands, UnopenableFileLeavesStoreAndName) {
   state.CurrentFileName = Path("A.QDR");
   Type(3, 1, "kept");
-  EXPECT_EQ(ReadNamedFile(Path("nothing.QDR"), OpenMode::Dialog, false, store, state), ReadResult::NotOpened);
+  EXPECT_EQ(ReadNamedFile(Path("nothing.QDR"), OpenMode::Dialog, false, store, state, state.settings), ReadResult::NotOpened);
   EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error opening file '" + Path("nothing.QDR") + "' as input, error code '2'"});
   EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
   EXPECT_EQ(CardText(*TabNth(store, 3, 1)), "kept");
@@ -223,7 +224,7 @@ TEST_F(FileCommands, PartlyReadFileGivesUpItsNameSoSaveCannotOverwriteIt) {
   const std::string whole = Read(Path("CARDS.QDR"));
   Write(Path("CARDS.QDR"), whole.substr(0, whole.size() / 2));
 
-  EXPECT_EQ(ReadNamedFile(Path("CARDS.QDR"), OpenMode::Dialog, false, store, state), ReadResult::Failed);
+  EXPECT_EQ(ReadNamedFile(Path("CARDS.QDR"), OpenMode::Dialog, false, store, state, state.settings), ReadResult::Failed);
   EXPECT_EQ(ui.boxes.back(), "Error reading file '" + Path("CARDS.QDR") + "'");
   EXPECT_EQ(CardText(*TabNth(store, 0, 1)), "Ann");  // the cards read so far stay
   EXPECT_EQ(state.CurrentFileName, kUntitledName);  // a plain Save now asks for a name
@@ -237,7 +238,7 @@ TEST_F(FileCommands, CommaDelimitedFileTooLargeForTheStoreGivesUpItsName) {
   for (int i = 0; i <= kMaxCardsInTab; ++i) records += "\"a\"\r\n";
   Write(Path("BIG.CSV"), records);
 
-  EXPECT_EQ(ReadNamedFile(Path("BIG.CSV"), OpenMode::Dialog, false, store, state), ReadResult::Failed);
+  EXPECT_EQ(ReadNamedFile(Path("BIG.CSV"), OpenMode::Dialog, false, store, state, state.settings), ReadResult::Failed);
   EXPECT_EQ(TabCount(store, 0), kMaxCardsInTab);
   EXPECT_EQ(ui.boxes, (std::vector<std::string>{"No memory to read the rest of comma-delimited file",
                                                 "Error reading file '" + Path("BIG.CSV") + "'"}));
@@ -247,10 +248,10 @@ TEST_F(FileCommands, CommaDelimitedFileTooLargeForTheStoreGivesUpItsName) {
 TEST_F(FileCommands, MergeKeepsNameAndMarksModified) {
   Type(2, 1, "Carl");
   ASSERT_TRUE(SaveAs(Path("B.QDR")));
-  NewFileStore(store, state, NewFileMode::Command);
+  NewFileStore(store, state, state.settings, NewFileMode::Command);
   state.CurrentFileName = Path("A.QDR");
   ui.mergeAnswers = {30};  // the blank cards are duplicates of each other: skip them all
-  EXPECT_EQ(ReadNamedFile(Path("B.QDR"), OpenMode::Merge, false, store, state), ReadResult::Read);
+  EXPECT_EQ(ReadNamedFile(Path("B.QDR"), OpenMode::Merge, false, store, state, state.settings), ReadResult::Read);
   EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
   EXPECT_TRUE(state.FileModified);
   EXPECT_EQ(CardText(*TabLast(store, 2)), "Carl");

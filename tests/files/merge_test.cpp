@@ -8,7 +8,6 @@
 #include "file_bytes.h"
 #include "files/native_file.h"
 #include "recording_ui.h"
-#include "shell/app_state.h"
 #include "store/collation.h"
 
 namespace {
@@ -122,7 +121,7 @@ TEST_F(MergeTest, NoRoomIsNotASkip) {
 
 // Merging whole native files through the reader.
 struct MergeFileTest : MergeTest {
-  AppState state;
+  FileState state;
 
   // A native file of cards with these texts; cards whose text ends in '*' carry an attachment
   // and notes.
@@ -138,17 +137,17 @@ struct MergeFileTest : MergeTest {
         card->Reserved19 = 19;
       }
     }
-    AppState look;
+    FileState look;
     look.CardColor = RGB(255, 0, 0);
     look.settings.CardsPerPage = 1;
     TempFile file;
-    EXPECT_TRUE(Reported(WriteCardFile(file.file, other, look)));
+    EXPECT_TRUE(Reported(WriteCardFile(file.file, other, look, look.settings)));
     return file.Bytes();
   }
   bool MergeFile(const std::string& bytes) {
     ui.statuses.clear();
     TempFile file(bytes);
-    return Reported(ReadCardFile(file.file, store, state, true));
+    return Reported(ReadCardFile(file.file, store, state, state.settings, true));
   }
 };
 

@@ -11,21 +11,20 @@
 
 #include "files/file_bytes.h"
 #include "recording_ui.h"
-#include "shell/app_state.h"
 #include "store/card.h"
 #include "store/store_invariants.h"
 
 namespace {
 
-std::string Write(const CardStore& store, AppState& state) {
+std::string Write(const CardStore& store, FileState& state) {
   TempFile file;
-  EXPECT_TRUE(Reported(WriteCardFile(file.file, store, state)));
+  EXPECT_TRUE(Reported(WriteCardFile(file.file, store, state, state.settings)));
   return file.Bytes();
 }
 
-bool Read(const std::string& bytes, CardStore& store, AppState& state) {
+bool Read(const std::string& bytes, CardStore& store, FileState& state) {
   TempFile file(bytes);
-  return Reported(ReadCardFile(file.file, store, state));
+  return Reported(ReadCardFile(file.file, store, state, state.settings));
 }
 
 // The header the default look writes, from offset 24 on (after the save time).
@@ -49,7 +48,7 @@ std::string HeaderBytes(int versionMajor, int cardCount, int cardsPerPage = 2) {
 struct Reader {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
 };
 
 }  // namespace
@@ -57,7 +56,7 @@ struct Reader {
 TEST(NativeFile, EmptyStoreIsA94ByteFile) {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
   std::string bytes = Write(store, state);
   ASSERT_EQ(bytes.size(), 94u);
   EXPECT_EQ(bytes.substr(0, 20), kSignature + Zeros(14));
@@ -73,7 +72,7 @@ TEST(NativeFile, EmptyStoreIsA94ByteFile) {
 
 TEST(NativeFile, RecordLayouts) {
   RecordingUi ui;
-  AppState state;
+  FileState state;
   {  // a blank card is a 28-byte record
     CardStore store;
     TabAppend(store, 1);
@@ -115,7 +114,7 @@ TEST(NativeFile, RecordLayouts) {
 TEST(NativeFile, RoundTripKeepsEveryKindOfContent) {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
   std::string longText;
   while (longText.size() < kMaxCardText) longText += "Line \xE9\x80\x81 \"q\"\r\n";
   SetCardText(*TabAppend(store, 0), longText);
@@ -189,7 +188,7 @@ TEST(NativeFile, RoundTripKeepsEveryKindOfContent) {
 TEST(NativeFile, FixedFontIsStoredAsZeros) {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
   state.CardFont = LogFont{};
   state.CardFont.Height = 12;  // any font without a face name is the fixed font
   std::string bytes = Write(store, state);
@@ -232,7 +231,7 @@ TEST(NativeFile, Version1FileOpensWithoutNotesAndKeepsPageSettings) {
 TEST(NativeFile, ProgressStepsEveryTenthOfTheCards) {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
   for (int i = 0; i < 25; ++i) TabAppend(store, i % kTabCount);
   std::string bytes = Write(store, state);
   EXPECT_EQ(ui.frames, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}));  // cards 2, 4, ... 24
@@ -310,7 +309,7 @@ TEST(NativeFile, TooManyCardsInOneTabAreRefused) {
 TEST(NativeFile, TruncatedOrCorruptedFilesReadOrFailCleanly) {
   RecordingUi writerUi;
   CardStore store;
-  AppState state;
+  FileState state;
   SetCardText(*TabAppend(store, 0), "Ann\r\nNotes and two files");
   Card* card = TabFirst(store, 0);
   card->Notes = "note";
@@ -357,11 +356,11 @@ TEST(NativeFile, TruncatedOrCorruptedFilesReadOrFailCleanly) {
 TEST(NativeFile, InputOutputErrorsFailWithoutTheDamageMessage) {
   RecordingUi ui;
   CardStore store;
-  AppState state;
+  FileState state;
   FillNewFile(store, 6);
   std::FILE* full = std::fopen("/dev/full", "wb");
   ASSERT_NE(full, nullptr);
-  EXPECT_FALSE(Reported(WriteCardFile(full, store, state)));
+  EXPECT_FALSE(Reported(WriteCardFile(full, store, state, state.settings)));
   std::fclose(full);
   EXPECT_EQ(ui.progressDone, 1);
 
@@ -371,7 +370,7 @@ TEST(NativeFile, InputOutputErrorsFailWithoutTheDamageMessage) {
   unlink(name);
   ASSERT_NE(writeOnly, nullptr);
   CardStore readBack;
-  EXPECT_FALSE(Reported(ReadCardFile(writeOnly, readBack, state)));
+  EXPECT_FALSE(Reported(ReadCardFile(writeOnly, readBack, state, state.settings)));
   std::fclose(writeOnly);
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_TRUE(ui.statuses.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_ui.h"
+#include "shell/app_state.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct CardCommands : ::testing::Test {
 TEST_F(CardCommands, InsertPutsBlankCardAtTargetAndMarksModified) {
   Add(2, "one");
   Add(2, "two");
-  Card* card = InsertCard(store, state, {2, 2});
+  Card* card = InsertCard(store, state, state.FileModified, {2, 2});
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->Number, 2);
   EXPECT_EQ(CardText(*TabNth(store, 2, 3)), "two");
@@ -32,17 +33,17 @@ TEST_F(CardCommands, InsertPutsBlankCardAtTargetAndMarksModified) {
 TEST_F(CardCommands, FirstCardOfShownTabTakesSlotZero) {
   state.CurrentTab = 4;
   state.CurrentSlot = 3;
-  ASSERT_NE(AppendCard(store, state), nullptr);
+  ASSERT_NE(AppendCard(store, state, state.FileModified), nullptr);
   EXPECT_EQ(state.CurrentSlot, 0);
   state.CurrentSlot = 2;
-  ASSERT_NE(InsertCard(store, state, {4, 1}), nullptr);
+  ASSERT_NE(InsertCard(store, state, state.FileModified, {4, 1}), nullptr);
   EXPECT_EQ(state.CurrentSlot, 2);  // not the first any more
 }
 
 TEST_F(CardCommands, FullStoreChangesNothing) {
   for (int i = 0; i < kMaxCardsInTab; ++i) TabAppend(store, 0);
-  EXPECT_EQ(InsertCard(store, state, {0, 1}), nullptr);
-  EXPECT_EQ(AppendCard(store, state), nullptr);
+  EXPECT_EQ(InsertCard(store, state, state.FileModified, {0, 1}), nullptr);
+  EXPECT_EQ(AppendCard(store, state, state.FileModified), nullptr);
   EXPECT_FALSE(state.FileModified);
 }
 
@@ -53,7 +54,7 @@ TEST_F(CardCommands, DuplicateWithAttachmentsCopiesEverythingIndependently) {
   source->AttachmentBlock[0].FileName[0] = 'x';
   source->Notes = "call back";
   source->Reserved19 = 7;
-  Card* copy = DuplicateCard(store, state, {0, 1});
+  Card* copy = DuplicateCard(store, {0, 1}, state.settings.DuplicateAttachments, state.FileModified);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Number, 2);
   EXPECT_EQ(CardText(*copy), "Ann Lee");
@@ -71,7 +72,7 @@ TEST_F(CardCommands, DuplicateWithoutAttachmentsCopiesTextOnly) {
   Card* source = Add(0, "Ann Lee");
   source->AttachmentBlock.resize(1);
   source->Notes = "n";
-  Card* copy = DuplicateCard(store, state, {0, 1});
+  Card* copy = DuplicateCard(store, {0, 1}, state.settings.DuplicateAttachments, state.FileModified);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(CardText(*copy), "Ann Lee");
   EXPECT_EQ(copy->AttachmentCount(), 0);
@@ -79,8 +80,8 @@ TEST_F(CardCommands, DuplicateWithoutAttachmentsCopiesTextOnly) {
 }
 
 TEST_F(CardCommands, DuplicateAndDeleteWithoutCardShow946) {
-  EXPECT_EQ(DuplicateCard(store, state, {5, 1}), nullptr);
-  EXPECT_FALSE(DeleteCard(store, state, {5, 1}));
+  EXPECT_EQ(DuplicateCard(store, {5, 1}, state.settings.DuplicateAttachments, state.FileModified), nullptr);
+  EXPECT_FALSE(DeleteCard(store, {5, 1}, state.settings.ConfirmDeletion, state.FileModified));
   EXPECT_EQ(ui.statuses, (std::vector<std::string>{"Please create a card first", "Please create a card first"}));
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_FALSE(state.FileModified);
@@ -90,28 +91,28 @@ TEST_F(CardCommands, DeleteAsksWhenConfirmationIsOn) {
   Add(1, "a");
   Add(1, "b");
   ui.boxAnswers = {IDNO, IDYES};
-  EXPECT_FALSE(DeleteCard(store, state, {1, 1}));
+  EXPECT_FALSE(DeleteCard(store, {1, 1}, state.settings.ConfirmDeletion, state.FileModified));
   EXPECT_EQ(TabCount(store, 1), 2);
   EXPECT_FALSE(state.FileModified);
-  EXPECT_TRUE(DeleteCard(store, state, {1, 1}));
+  EXPECT_TRUE(DeleteCard(store, {1, 1}, state.settings.ConfirmDeletion, state.FileModified));
   EXPECT_EQ(ui.boxes, (std::vector<std::string>(2, "Do you want to delete this card?")));
   ASSERT_EQ(TabCount(store, 1), 1);
   EXPECT_EQ(TabNth(store, 1, 1)->Number, 1);
   EXPECT_TRUE(state.FileModified);
 
   state.settings.ConfirmDeletion = false;
-  EXPECT_TRUE(DeleteCard(store, state, {1, 1}));
+  EXPECT_TRUE(DeleteCard(store, {1, 1}, state.settings.ConfirmDeletion, state.FileModified));
   EXPECT_EQ(ui.boxes.size(), 2u);
 }
 
 TEST_F(CardCommands, AppendedCardIsOnShowOnlyOnTheSpread) {
   state.settings.CardsPerPage = 3;
   state.CurrentPage = 1;
-  EXPECT_TRUE(PositionOnShow(state, 3));
-  EXPECT_TRUE(PositionOnShow(state, 6));   // right page
-  EXPECT_FALSE(PositionOnShow(state, 7));
+  EXPECT_TRUE(PositionOnShow(state, state.settings.CardsPerPage, 3));
+  EXPECT_TRUE(PositionOnShow(state, state.settings.CardsPerPage, 6));   // right page
+  EXPECT_FALSE(PositionOnShow(state, state.settings.CardsPerPage, 7));
   state.ContentsViewShown = true;
-  EXPECT_FALSE(PositionOnShow(state, 4));  // the right page is the contents list
+  EXPECT_FALSE(PositionOnShow(state, state.settings.CardsPerPage, 4));  // the right page is the contents list
 }
 
 TEST_F(CardCommands, MoveLeavesBlankSourceAndGivesTargetEverything) {

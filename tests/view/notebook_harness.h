@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "files/file_menu.h"
+#include "shell/file_menu.h"
 #include "files/file_merge_dialog.h"
 #include "platform/qt/common_dialogs.h"
 #include "platform/qt/dialogs.h"

@@ -19,7 +19,7 @@ QByteArray Bytes(const QString& path) {
 void WriteFile(const QString& path, const CardStore& store, AppState& state) {
   std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
   QVERIFY(file);
-  QVERIFY(WriteCardFile(file, store, state).Written());
+  QVERIFY(WriteCardFile(file, store, state, state.settings).Written());
   std::fclose(file);
 }
 

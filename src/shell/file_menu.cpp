@@ -1,4 +1,4 @@
-#include "files/file_menu.h"
+#include "shell/file_menu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,7 +82,7 @@ void SetWindowTitle(QWidget* window, const std::string& name) {
 void NewFile(Notebook& notebook, NewFileMode mode) {
   AppState& state = notebook.State();
   if (mode == NewFileMode::Command && !MayGiveUpFile(notebook)) return;
-  NewFileStore(notebook.Store(), state, mode);
+  NewFileStore(notebook.Store(), state, state.settings, mode);
   if (mode != NewFileMode::Clear) SetWindowTitle(notebook.Window(), state.CurrentFileName);
   emit notebook.fileStateChanged();
   if (mode == NewFileMode::Command)
@@ -110,7 +110,7 @@ void OpenCardFile(Notebook& notebook, OpenMode mode) {
   const int shownCardsPerPage = state.settings.CardsPerPage;
   const bool shownScrollable = state.settings.ScrollableCards;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ReadResult result = ReadNamedFile(path, mode, readOnly, notebook.Store(), state);
+  const ReadResult result = ReadNamedFile(path, mode, readOnly, notebook.Store(), state, state.settings);
   QApplication::restoreOverrideCursor();
   if (result == ReadResult::NotOpened) return;
 
@@ -128,7 +128,7 @@ bool SaveFile(Notebook& notebook) {
   AppState& state = notebook.State();
   if (state.CurrentFileName == kUntitledName) return SaveFileAs(notebook);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = SaveNamedFile(notebook.Store(), state);
+  const bool saved = SaveNamedFile(notebook.Store(), state, state.settings);
   QApplication::restoreOverrideCursor();
   emit notebook.fileStateChanged();
   return saved;
