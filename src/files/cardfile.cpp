@@ -25,19 +25,20 @@ off_t FileSize(std::FILE* file) {
   return ftello(file);
 }
 
-// Reads card i of the index into the store (nothing for a card with a picture); false when
-// the entry or its data cannot be read or lies outside the file.
-bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const ExchangeOptions& options, int& imported) {
+// Reads card i of the index into the store (nothing for a card with a picture); Failed when
+// the entry or its data cannot be read or lies outside the file, TabFull when its tab holds
+// all the cards a tab can.
+ReadStatus ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const ExchangeOptions& options, int& imported) {
   unsigned char entry[kEntrySize];
   unsigned char lengths[4];
-  if (!ReadAt(file, 5 + off_t{kEntrySize} * i, entry, sizeof entry)) return false;
+  if (!ReadAt(file, 5 + off_t{kEntrySize} * i, entry, sizeof entry)) return ReadStatus::Failed;
   off_t offset = GetLE32(entry + 6);
-  if (!ReadAt(file, offset, lengths, sizeof lengths)) return false;
-  if (GetLE16(lengths) != 0) return true;
+  if (!ReadAt(file, offset, lengths, sizeof lengths)) return ReadStatus::Failed;
+  if (GetLE16(lengths) != 0) return ReadStatus::Read;
 
   // The whole text must lie inside the file, even the part a card has no room for.
   std::size_t textLength = GetLE16(lengths + 2);
-  if (offset + 4 + static_cast<off_t>(textLength) > size) return false;
+  if (offset + 4 + static_cast<off_t>(textLength) > size) return ReadStatus::Failed;
 
   const char* indexLine = reinterpret_cast<const char*>(entry + kIndexOffset);
   std::string text(indexLine, strnlen(indexLine, kIndexLength));
@@ -49,10 +50,11 @@ bool ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, const Exc
   std::size_t start = text.size();
   text.resize(start + std::min(textLength, kMaxCardText - start));
   Card* card = TabAppend(store, tab);
-  if (!card || !ReadAt(file, offset + 4, text.data() + start, text.size() - start)) return false;
+  if (!card) return ReadStatus::TabFull;
+  if (!ReadAt(file, offset + 4, text.data() + start, text.size() - start)) return ReadStatus::Failed;
   SetCardText(*card, text);
   ++imported;
-  return true;
+  return ReadStatus::Read;
 }
 
 std::string IndexLine(const Card& card, int tab, int choice) {
@@ -86,13 +88,13 @@ ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const ExchangeOpti
   if (size < 0) return {.status = ReadStatus::Failed};
   ProgressCursor cursor(count / 10);
   int imported = 0;
-  bool ok = true;
-  for (int i = 0; i < count && ok; ++i) {
+  ReadStatus status = ReadStatus::Read;
+  for (int i = 0; i < count && status == ReadStatus::Read; ++i) {
     cursor.Step(i);
-    ok = ImportEntry(file, size, i, store, options, imported);
+    status = ImportEntry(file, size, i, store, options, imported);
   }
   cursor.Done();
-  if (!ok) return {.status = ReadStatus::Failed};
+  if (status != ReadStatus::Read) return {.status = status};
   return {.countMessage = 907, .count = imported, .outOf = count};
 }
 

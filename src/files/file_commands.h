@@ -31,9 +31,10 @@ WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardSto
 // Opens `path` and reads it from its start with `read`; NotOpened, with the system's error,
 // when it cannot be opened.
 ReadOutcome ReadFileAt(const std::string& path, const std::function<ReadOutcome(std::FILE*)>& read);
-// Writes the store to `path` in `format`; the new file replaces the old one only once it is
-// complete, keeping its permissions. NotCreated, with the system's error, when no file could
-// be made; Failed when the writing or the replacing failed.
+// Writes the store to `path` in `format` through SaveFileAtomically (platform/save_file.h): the
+// old file is replaced only by a complete new one. NotCreated, with the system's error, when the
+// file cannot be written (a read-only file included) or made; Failed when the writing or the
+// replacing failed.
 WriteOutcome SaveCardFile(const std::string& path, CardFileFormat format, const CardStore& store, OpenFile& open,
                           const FilePreferences& preferences);
 

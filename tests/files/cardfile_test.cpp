@@ -177,4 +177,15 @@ TEST_F(CardfileTest, DataOutsideTheFileIsRefused) {
   }
 }
 
+// One letter can hold only so many cards: the read stops there with a message of its own, like
+// a comma-delimited file that overfills the store, and the cards before stay.
+TEST_F(CardfileTest, OverfullTabStopsTheReadWithItsOwnMessage) {
+  std::vector<CrdCard> cards(kMaxCardsInTab + 1, CrdCard{"Ann", "x"});
+  cards.push_back({"Bob", "y"});
+  EXPECT_FALSE(Import(CrdFile(cards)));
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Too many cards under one letter to read the rest of Cardfile file"});
+  EXPECT_EQ(TabCount(store, 0), kMaxCardsInTab);
+  EXPECT_TRUE(TabIsEmpty(store, 1));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "file_bytes.h"
+#include "platform/save_file.h"
 #include "recording_ui.h"
 
 namespace {
@@ -176,6 +177,15 @@ TEST_F(FileCommands, UncreatableFileShows911) {
   EXPECT_TRUE(state.settings.LastSavedFile.empty());
 }
 
+// A file the user made read-only is not replaced, whoever saves it.
+TEST_F(FileCommands, ReadOnlyFileShows911) {
+  Write(Path("CARDS.QDR"), "kept");
+  chmod(Path("CARDS.QDR").c_str(), 0444);
+  EXPECT_FALSE(SaveAs(Path("CARDS.QDR")));
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error opening file '" + Path("CARDS.QDR") + "' as output, error code '13'"});
+  EXPECT_EQ(Read(Path("CARDS.QDR")), "kept");
+}
+
 TEST_F(FileCommands, FailedWriteShows909AndLeavesTheOldFile) {
   Write(Path("CARDS.QDR"), "the old file");
   for (int i = 0; i < 200; ++i) Type(0, 1 + i % 6, "a long enough text to fill the file well beyond the limit");
@@ -193,6 +203,30 @@ TEST_F(FileCommands, FailedWriteShows909AndLeavesTheOldFile) {
   EXPECT_EQ(Read(Path("CARDS.QDR")), "the old file");
   EXPECT_TRUE(state.FileModified);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
+}
+
+// Whichever step of a save fails, the message is 909, the old file stays byte for byte and no
+// temporary is left; a file with other hard links, rewritten in place, keeps it too while the
+// new contents are still being made.
+TEST_F(FileCommands, EveryFailingStepShows909AndLeavesTheOldFile) {
+  struct Case {
+    SaveStep step;
+    bool hardLinked;
+  } cases[] = {{SaveStep::Write, false}, {SaveStep::Flush, false}, {SaveStep::Sync, false},
+               {SaveStep::Close, false}, {SaveStep::Rename, false}, {SaveStep::Flush, true}};
+  Write(Path("CARDS.QDR"), "the old file");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    if (c.hardLinked) fs::create_hard_link(Path("CARDS.QDR"), Path("LINKED.QDR"));
+    ui.boxes.clear();
+    FailSaveStep(c.step, EIO);
+    const bool saved = SaveAs(Path("CARDS.QDR"));
+    FailSaveStep(SaveStep::None, 0);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error writing file '" + Path("CARDS.QDR") + "'"});
+    EXPECT_EQ(Read(Path("CARDS.QDR")), "the old file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.hardLinked ? 2 : 1);
+  }
 }
 
 // The count of cards written is news only once the new file has taken the old one's place: a
