@@ -8,25 +8,25 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InstallQuietUi();
   for (bool storeIndexText : {false, true}) {
-    Settings settings;
-    settings.StoreIndexText = storeIndexText;
+    ExchangeOptions options;
+    options.StoreIndexText = storeIndexText;
     CardStore store;
     std::FILE* in = OpenBytes(data, size);
-    const ReadOutcome read = ImportCardfile(in, store, settings);
+    const ReadOutcome read = ImportCardfile(in, store, options);
     std::fclose(in);
     if (!read.Read()) return 0;
 
     for (int index : {CrdIndexNumber, CrdIndexId, CrdIndexNone}) {
-      settings.CrdExportIndex = index;
+      options.CrdExportIndex = index;
       MemoryFile out;
-      const WriteOutcome written = ExportCardfile(out.get(), store, settings);
+      const WriteOutcome written = ExportCardfile(out.get(), store, options);
       if (!written.Written()) std::abort();
       const std::string bytes = out.Take();
       if (written.count == 0) continue;  // nothing with text: an empty Cardfile file is refused
 
       CardStore again;
       in = OpenBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-      if (!ImportCardfile(in, again, settings).Read()) std::abort();
+      if (!ImportCardfile(in, again, options).Read()) std::abort();
       std::fclose(in);
     }
   }

@@ -4,31 +4,32 @@
 
 #include "files/native_file.h"
 #include "fuzz_support.h"
-#include "shell/app_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InstallQuietUi();
   CardStore store;
-  AppState state;
+  OpenFile open;
+  FilePreferences preferences;
   std::FILE* in = OpenBytes(data, size);
-  const ReadOutcome read = ReadCardFile(in, store, state);
+  const ReadOutcome read = ReadCardFile(in, store, open, preferences);
   std::fclose(in);
   if (!read.Read()) return 0;
 
   MemoryFile out;
-  if (!WriteCardFile(out.get(), store, state).Written()) std::abort();
+  if (!WriteCardFile(out.get(), store, open, preferences).Written()) std::abort();
   const std::string written = out.Take();
 
   CardStore again;
-  AppState stateAgain;
+  OpenFile openAgain;
+  FilePreferences preferencesAgain;
   in = OpenBytes(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-  if (!ReadCardFile(in, again, stateAgain).Read()) std::abort();
+  if (!ReadCardFile(in, again, openAgain, preferencesAgain).Read()) std::abort();
   std::fclose(in);
   if (StoreContents(again) != StoreContents(store)) std::abort();
 
   // Merged into the cards it holds, the file reads too (duplicates are added).
   in = OpenBytes(data, size);
-  ReadCardFile(in, store, state, true);
+  ReadCardFile(in, store, open, preferences, true);
   std::fclose(in);
   return 0;
 }
