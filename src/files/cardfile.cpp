@@ -101,7 +101,7 @@ ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const ExchangeOpti
 WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const ExchangeOptions& options) {
   int count = 0;
   for (int tab = 0; tab < kTabCount; ++tab)
-    for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card))
+    for (const Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card))
       if (card->Text[0] != '\0') ++count;
 
   ProgressCursor cursor(count / 5);
@@ -111,7 +111,7 @@ WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Excha
   std::uint32_t offset = 5 + kEntrySize * static_cast<std::uint32_t>(count);
   int handled = 0;
   for (int tab = 0; tab < kTabCount; ++tab)
-    for (Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) {
+    for (const Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) {
       if (card->Text[0] == '\0') continue;
       cursor.Step(++handled);
       std::string line = IndexLine(*card, tab, options.CrdExportIndex);
@@ -124,7 +124,7 @@ WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Excha
 
   handled = 0;
   for (int tab = 0; tab < kTabCount && !out.Failed(); ++tab)
-    for (Card* card = TabFirst(store, tab); card && !out.Failed(); card = TabNext(store, tab, card)) {
+    for (const Card* card = TabFirst(store, tab); card && !out.Failed(); card = TabNext(store, tab, card)) {
       if (card->Text[0] == '\0') continue;
       cursor.Step(++handled);
       out.PutLE16(0);

@@ -178,10 +178,10 @@ WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const ExchangeOp
   std::string record;
   int count = 0;
   for (int tab = 0; tab < kTabCount && !out.Failed(); ++tab)
-    for (Card* card = TabFirst(store, tab); card && !out.Failed(); card = TabNext(store, tab, card)) {
+    for (const Card* card = TabFirst(store, tab); card && !out.Failed(); card = TabNext(store, tab, card)) {
       // Every card is a block of its own in memory; asking for one a few places ahead hides
       // most of the wait for it.
-      if (Card* ahead = TabNth(store, tab, card->Number + 8)) __builtin_prefetch(ahead->Text.data());
+      if (const Card* ahead = TabNth(store, tab, card->Number + 8)) __builtin_prefetch(ahead->Text.data());
       if (card->Text[0] == '\0') continue;
       cursor.Step(++count);
       FormatCsvRecord(card->Text, delimiter, quoting, record);

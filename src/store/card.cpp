@@ -1,8 +1,9 @@
 #include "store/card.h"
 
 #include <algorithm>
-#include <string_view>
 #include <new>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -34,22 +35,22 @@ Card* InsertBlank(CardStore& store, int tab, std::size_t at) {
 char TabLetterOf(int tab) { return static_cast<char>('A' + tab); }
 char TabLabelOf(int tab) { return tab == OtherTab ? '@' : static_cast<char>('A' + tab); }
 
-Card* TabFirst(const CardStore& store, int tab) {
+const Card* TabFirst(const CardStore& store, int tab) {
   const auto& cards = CardsOf(store, tab);
   return cards.empty() ? nullptr : cards.front().get();
 }
 
-Card* TabLast(const CardStore& store, int tab) {
+const Card* TabLast(const CardStore& store, int tab) {
   const auto& cards = CardsOf(store, tab);
   return cards.empty() ? nullptr : cards.back().get();
 }
 
 // A card's neighbours are found by its Number; a card that is not in the tab has none.
-Card* TabNext(const CardStore& store, int tab, const Card* card) {
+const Card* TabNext(const CardStore& store, int tab, const Card* card) {
   return TabIndexOf(store, tab, card) ? TabNth(store, tab, card->Number + 1) : nullptr;
 }
 
-Card* TabPrev(const CardStore& store, int tab, const Card* card) {
+const Card* TabPrev(const CardStore& store, int tab, const Card* card) {
   return TabIndexOf(store, tab, card) ? TabNth(store, tab, card->Number - 1) : nullptr;
 }
 
@@ -65,7 +66,7 @@ void SetTabCollapsed(CardStore& store, int tab, std::uint32_t value) { store.Tab
 
 int TabIndexOf(const CardStore& store, int tab, const Card* card) {
   if (!card) return 0;
-  Card* at = TabNth(store, tab, card->Number);
+  const Card* at = TabNth(store, tab, card->Number);
   return at == card ? card->Number : 0;
 }
 
@@ -75,11 +76,22 @@ bool TabHasText(const CardStore& store, int tab) {
   return false;
 }
 
-Card* TabNth(const CardStore& store, int tab, int n) {
+const Card* TabNth(const CardStore& store, int tab, int n) {
   const auto& cards = CardsOf(store, tab);
   if (n < 1 || static_cast<std::size_t>(n) > cards.size()) return nullptr;
   return cards[n - 1].get();
 }
+
+// The changeable forms find the card as the const ones do; the store they were handed is theirs to change.
+Card* TabFirst(CardStore& store, int tab) { return const_cast<Card*>(TabFirst(std::as_const(store), tab)); }
+Card* TabLast(CardStore& store, int tab) { return const_cast<Card*>(TabLast(std::as_const(store), tab)); }
+Card* TabNext(CardStore& store, int tab, const Card* card) {
+  return const_cast<Card*>(TabNext(std::as_const(store), tab, card));
+}
+Card* TabPrev(CardStore& store, int tab, const Card* card) {
+  return const_cast<Card*>(TabPrev(std::as_const(store), tab, card));
+}
+Card* TabNth(CardStore& store, int tab, int n) { return const_cast<Card*>(TabNth(std::as_const(store), tab, n)); }
 
 Card* TabInsertFront(CardStore& store, int tab) { return InsertBlank(store, tab, 0); }
 

@@ -58,17 +58,23 @@ struct CardStore {
 char TabLetterOf(int tab);          // 'A'..'Z', '[' for OtherTab
 char TabLabelOf(int tab);           // 'A'..'Z', '@' for OtherTab
 
-Card* TabFirst(const CardStore& store, int tab);
-Card* TabLast(const CardStore& store, int tab);
-Card* TabNext(const CardStore& store, int tab, const Card* card);
-Card* TabPrev(const CardStore& store, int tab, const Card* card);
+// Finding a card gives a card that can be changed only from a store that can be changed.
+const Card* TabFirst(const CardStore& store, int tab);
+Card* TabFirst(CardStore& store, int tab);
+const Card* TabLast(const CardStore& store, int tab);
+Card* TabLast(CardStore& store, int tab);
+const Card* TabNext(const CardStore& store, int tab, const Card* card);
+Card* TabNext(CardStore& store, int tab, const Card* card);
+const Card* TabPrev(const CardStore& store, int tab, const Card* card);
+Card* TabPrev(CardStore& store, int tab, const Card* card);
 std::int16_t TabCount(const CardStore& store, int tab);
 bool TabIsEmpty(const CardStore& store, int tab);
 std::uint32_t TabCollapsed(const CardStore& store, int tab);
 void SetTabCollapsed(CardStore& store, int tab, std::uint32_t value);
 int TabIndexOf(const CardStore& store, int tab, const Card* card);
 bool TabHasText(const CardStore& store, int tab);
-Card* TabNth(const CardStore& store, int tab, int n);
+const Card* TabNth(const CardStore& store, int tab, int n);
+Card* TabNth(CardStore& store, int tab, int n);
 
 // Inserts return the new blank card, or none when memory or the file format's limits
 // (kMaxCardsInTab, kMaxCardsInFile) do not allow another card; the store is then unchanged.

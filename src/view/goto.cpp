@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<TextMatch> FindFrom(const CardStore& store, int tab, Card* card, std::string_view text) {
+std::optional<TextMatch> FindFrom(const CardStore& store, int tab, const Card* card, std::string_view text) {
   for (; card; card = TabNext(store, tab, card))
     if (auto at = FindText(card->Text, text, false)) return TextMatch{card, *at};
   return std::nullopt;

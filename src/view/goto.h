@@ -9,7 +9,7 @@
 // Go To: the next card after the current one whose text holds a text.
 
 struct TextMatch {
-  Card* card = nullptr;
+  const Card* card = nullptr;
   std::size_t offset = 0;
 };
 

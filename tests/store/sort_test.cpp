@@ -27,7 +27,7 @@ void FillTab(CardStore& store, int tab, const std::vector<std::string>& texts) {
 // from where on the tab was renumbered.
 std::vector<std::string> ContentsOf(const CardStore& store, int tab) {
   std::vector<std::string> contents;
-  for (Card* c = TabFirst(store, tab); c; c = TabNext(store, tab, c))
+  for (const Card* c = TabFirst(store, tab); c; c = TabNext(store, tab, c))
     contents.push_back(CardText(*c) + "|" + c->Notes.value_or("") + "|" + c->TabLetter);
   return contents;
 }
@@ -46,7 +46,7 @@ struct SortTest : ::testing::Test {
   void MarkLetters(int tab) { MarkTabLetters(store, tab); }
   std::vector<std::string> Texts(int tab) const {
     std::vector<std::string> texts;
-    for (Card* c = TabFirst(store, tab); c; c = TabNext(store, tab, c)) texts.push_back(CardText(*c));
+    for (const Card* c = TabFirst(store, tab); c; c = TabNext(store, tab, c)) texts.push_back(CardText(*c));
     return texts;
   }
 };
