@@ -1,14 +1,18 @@
 #include "platform/save_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <random>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -88,7 +92,7 @@ void RemoveStaleTemporaries(const std::string& path) {
 // A new temporary in `folder`, locked. `name` is empty for an unnamed one, else its name.
 int CreateTemporary(const std::string& folder, const std::string& prefix, std::string& name) {
   name.clear();
-  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  int fd = Fails(SaveStep::Unnamed) ? -1 : open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
   for (int tries = 0; fd < 0 && tries < 100; ++tries) {
     name = folder + "/" + prefix + RandomPart();
@@ -176,13 +180,31 @@ bool SaveInPlace(const std::string& path, const std::function<bool(std::FILE*)>&
   return ok && closed;
 }
 
-// Gives the temporary the target's owner, group and permissions; false when the owner or the
-// group cannot be kept.
-bool TakeOver(int fd, const struct stat& old) {
+// Gives the temporary the extended attributes of the file at `path` (access control lists
+// among them); false when one cannot be given.
+bool CopyAttributes(const std::string& path, int fd) {
+  std::vector<char> names(64 * 1024);
+  const ssize_t length = listxattr(path.c_str(), names.data(), names.size());
+  if (length < 0) return errno == ENOTSUP;
+  std::vector<char> value(64 * 1024);
+  std::vector<char> present(value.size());
+  for (const char* name = names.data(); name < names.data() + length; name += std::strlen(name) + 1) {
+    const ssize_t size = getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) return false;
+    const ssize_t had = fgetxattr(fd, name, present.data(), present.size());
+    if (had == size && std::equal(value.begin(), value.begin() + size, present.begin())) continue;
+    if (fsetxattr(fd, name, value.data(), static_cast<std::size_t>(size), 0) != 0) return false;
+  }
+  return true;
+}
+
+// Gives the temporary the target's owner, group, permissions and extended attributes; false
+// when one of them cannot be kept.
+bool TakeOver(int fd, const std::string& path, const struct stat& old) {
   if (fchown(fd, old.st_uid, old.st_gid) != 0) fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   struct stat now {};
   if (fstat(fd, &now) != 0 || now.st_uid != old.st_uid || now.st_gid != old.st_gid) return false;
-  return fchmod(fd, old.st_mode & 07777) == 0;
+  return fchmod(fd, old.st_mode & 07777) == 0 && CopyAttributes(path, fd);
 }
 
 }  // namespace
@@ -223,7 +245,7 @@ bool SaveFileAtomically(const std::string& linkOrPath, const std::function<bool(
 
   bool ok;
   if (exists) {
-    ok = TakeOver(fd, old);
+    ok = TakeOver(fd, path, old);
     if (!ok && regular) {
       discard();
       return SaveInPlace(path, write);

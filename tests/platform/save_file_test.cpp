@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -48,6 +49,7 @@ TEST_F(SaveFileTest, KeepsPermissionsAndFollowsALink) {
   fs::path link = dir / "link.qdr";
   std::ofstream(real) << "old";
   chmod(real.c_str(), 0640);
+  const bool attributes = setxattr(real.c_str(), "user.origin", "kept", 4, 0) == 0;
   fs::create_symlink(real, link);
 
   ASSERT_TRUE(SaveFileAtomically(link.string(), std::string_view("new")));
@@ -56,6 +58,9 @@ TEST_F(SaveFileTest, KeepsPermissionsAndFollowsALink) {
   struct stat st {};
   stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+  char value[8] = {};
+  const ssize_t got = getxattr(real.c_str(), "user.origin", value, sizeof value);
+  if (attributes) EXPECT_EQ(std::string(value, std::max<ssize_t>(got, 0)), "kept");
 }
 
 // A name as long as the system allows still has room for its temporary.
@@ -98,6 +103,17 @@ TEST_F(SaveFileTest, HardLinksStayLinked) {
   ASSERT_TRUE(SaveFileAtomically((dir / "cards.qdr").string(), std::string_view("new")));
   EXPECT_EQ(Read(dir / "other.qdr"), "new");
   EXPECT_EQ(fs::hard_link_count(dir / "cards.qdr"), 2u);
+}
+
+// Where the file system has no unnamed temporaries, a named one is used and goes away.
+TEST_F(SaveFileTest, NamedTemporaryWhereUnnamedOnesAreMissing) {
+  std::ofstream(dir / "cards.qdr") << "old";
+  FailSaveStep(SaveStep::Unnamed, EOPNOTSUPP);
+  const bool saved = SaveFileAtomically((dir / "cards.qdr").string(), std::string_view("new"));
+  FailSaveStep(SaveStep::None, 0);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Read(dir / "cards.qdr"), "new");
+  EXPECT_EQ(Names(), std::vector<std::string>{"cards.qdr"});
 }
 
 // Temporaries an interrupted save of this file left are removed; one a running save holds, and
