@@ -19,7 +19,7 @@ int TabOfImportedText(std::string_view text);
 // Reads a file from its start into the emptied store; the index line goes in front of the
 // text when options.StoreIndexText is on. A wrong signature is NotCardfile (905), an empty file
 // EmptyCardfile (906); an index entry whose data lies outside the file fails the read, and more
-// cards under one letter than a tab holds is TabFull (960), the cards before kept. Counts the
+// cards under one letter than a tab holds is TabFull (957), the cards before kept. Counts the
 // cards for 907.
 ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const ExchangeOptions& options);
 

@@ -14,7 +14,7 @@ void ShowProblem(ReadStatus status) {
     case ReadStatus::EmptyCardfile: ShowMessage(906, MB_ICONEXCLAMATION); break;
     case ReadStatus::TooOldToMerge: ShowMessage(940, kWarning); break;
     case ReadStatus::OutOfCards: ShowMessage(938, MB_ICONEXCLAMATION); break;
-    case ReadStatus::TabFull: ShowMessage(960, MB_ICONEXCLAMATION); break;
+    case ReadStatus::TabFull: ShowMessage(957, MB_ICONEXCLAMATION); break;
     case ReadStatus::OutOfMemory: ShowInternalError(900); break;
     case ReadStatus::Read:
     case ReadStatus::NotOpened:

@@ -14,7 +14,7 @@ enum class ReadStatus {
   EmptyCardfile,  // 906
   TooOldToMerge,  // 940
   OutOfCards,     // 938: a comma-delimited file with more records than the store takes
-  TabFull,        // 960: a Cardfile file with more cards under one letter than a tab holds
+  TabFull,        // 957: a Cardfile file with more cards under one letter than a tab holds
   OutOfMemory,    // 900
 };
 
