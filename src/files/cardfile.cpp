@@ -93,7 +93,6 @@ ReadOutcome ImportCardfile(std::FILE* file, CardStore& store, const ExchangeOpti
     cursor.Step(i);
     status = ImportEntry(file, size, i, store, options, imported);
   }
-  cursor.Done();
   if (status != ReadStatus::Read) return {.status = status};
   return {.countMessage = 907, .count = imported, .outOf = count};
 }
@@ -132,7 +131,6 @@ WriteOutcome ExportCardfile(std::FILE* file, const CardStore& store, const Excha
       out.Put(card->Text.data(), card->Text.size());
     }
   bool ok = out.Flush() && std::fflush(file) == 0;
-  cursor.Done();
   if (!ok) return {.status = WriteStatus::Failed};
   return {.countMessage = 923, .count = count};
 }

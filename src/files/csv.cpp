@@ -188,7 +188,6 @@ WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const ExchangeOp
       out.Put(record.data(), record.size());
     }
   bool ok = out.Flush() && std::fflush(file) == 0;
-  cursor.Done();
   if (!ok) return {.status = WriteStatus::Failed};
   return {.countMessage = 926, .count = count};
 }

@@ -160,15 +160,11 @@ WriteOutcome WriteCardFile(std::FILE* file, const CardStore& store, OpenFile& op
   for (int tab = 0; tab < kTabCount; ++tab) {
     for (const Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) {
       cursor.Step(++written);
-      if (!WriteCardRecord(out, *card)) {
-        cursor.Done();
-        return {.status = WriteStatus::Failed};
-      }
+      if (!WriteCardRecord(out, *card)) return {.status = WriteStatus::Failed};
     }
   }
   out.PutLE16(0);  // end marker
   bool ok = out.Flush() && std::fflush(file) == 0;
-  cursor.Done();
   if (!ok) return {.status = WriteStatus::Failed};
   return {.countMessage = 908, .count = written};
 }
@@ -247,16 +243,11 @@ ReadOutcome ReadCardFile(std::FILE* file, CardStore& store, OpenFile& open, File
     for (int i = 0; i < header.SavedCardCount; ++i) {
       cursor.Step(i);
       const ReadStatus status = old ? ReadOldCardRecord(in, store) : ReadCardRecord(in, store, merge ? &merging : nullptr);
-      if (status != ReadStatus::Read) {
-        cursor.Done();
-        return MergeFailed(open, merging, status);
-      }
+      if (status != ReadStatus::Read) return MergeFailed(open, merging, status);
     }
   } catch (const std::bad_alloc&) {
-    cursor.Done();
     return MergeFailed(open, merging, ReadStatus::OutOfMemory);
   }
-  cursor.Done();
 
   if (merge) return {.countMessage = 941, .count = TotalCardCount(store) - countBefore};
   RestoreFileLook(open, preferences, header, old);
