@@ -61,9 +61,9 @@ void BM_FillContentsView(benchmark::State& state) {
   int rows = 0;
   for (auto _ : state) {
     program.notebook->ToggleContentsView();
-    program.notebook->Contents->viewport()->repaint();
+    program.notebook->Contents()->viewport()->repaint();
     state.PauseTiming();
-    rows = program.notebook->ContentsRows->rowCount();
+    rows = program.notebook->ContentsRows()->rowCount();
     program.notebook->ToggleContentsView();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -76,7 +76,7 @@ BENCHMARK(BM_FillContentsView)->Unit(benchmark::kMillisecond);
 void BM_Keystroke(benchmark::State& state) {
   Program program(state.range(0) == 0 ? SmallNotebook() : FullNotebook());
   if (state.range(1) != 0) program.notebook->ToggleContentsView();
-  CardEdit* card = program.notebook->CardEdits[0];
+  CardEdit* card = program.notebook->CardWindow(0);
   card->setFocus();
   QCoreApplication::processEvents();
   for (auto _ : state) {

@@ -84,7 +84,7 @@ void NewFile(Notebook& notebook, NewFileMode mode) {
   if (mode == NewFileMode::Command && !MayGiveUpFile(notebook)) return;
   NewFileStore(notebook.Store(), state, state.settings, mode);
   if (mode != NewFileMode::Clear) SetWindowTitle(notebook.Window(), state.CurrentFileName);
-  emit notebook.fileStateChanged();
+  notebook.AnnounceFileState();
   if (mode == NewFileMode::Command)
     notebook.ShowStore(0, 1);
   else if (mode == NewFileMode::Initial)
@@ -120,7 +120,7 @@ void OpenCardFile(Notebook& notebook, OpenMode mode) {
     SetWindowTitle(notebook.Window(), title);
     ApplyReadLook(notebook, shownCardsPerPage, shownScrollable);
   }
-  emit notebook.fileStateChanged();
+  notebook.AnnounceFileState();
   notebook.ShowStore(state.CurrentTab, state.CurrentPage);
 }
 
@@ -130,7 +130,7 @@ bool SaveFile(Notebook& notebook) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = SaveNamedFile(notebook.Store(), state, state.settings);
   QApplication::restoreOverrideCursor();
-  emit notebook.fileStateChanged();
+  notebook.AnnounceFileState();
   return saved;
 }
 

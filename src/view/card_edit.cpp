@@ -120,8 +120,7 @@ bool CardEdit::EDITSUBWNDPROC(QEvent* event) {
       return false;
     case QEvent::FocusOut:
       update();
-      emit notebook_.charCountChanged(0);
-      emit notebook_.attachmentCountChanged(0);
+      notebook_.ClearCardCounts();
       return false;
     case QEvent::ShortcutOverride:
       // The program's accelerators come first, as they did before any control saw a key.

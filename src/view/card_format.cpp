@@ -62,7 +62,7 @@ void SetCardFont(Notebook& notebook, const LogFont& font) {
 }
 
 int CurrentAlignment(const Notebook& notebook) {
-  const Qt::Alignment shown = notebook.CardEdits[0]->document()->defaultTextOption().alignment();
+  const Qt::Alignment shown = notebook.CardWindow(0)->document()->defaultTextOption().alignment();
   if (shown & Qt::AlignHCenter) return AlignCenter;
   if (shown & Qt::AlignRight) return AlignRight;
   return AlignLeft;

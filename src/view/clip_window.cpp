@@ -27,7 +27,7 @@ bool ClipWindow::CLIPWNDPROC(QEvent* event) {
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
       notebook_.State().CurrentSlot = static_cast<std::uint16_t>(slot_);
-      emit notebook_.commandRequested(Command::EditAttachments);
+      notebook_.RequestCommand(Command::EditAttachments);
       return true;
     default:
       return false;

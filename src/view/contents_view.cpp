@@ -192,7 +192,7 @@ ContentsList::ContentsList(Notebook& notebook, ContentsModel* model, QWidget* pa
   setFocusPolicy(Qt::StrongFocus);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     int row = SelectedRow();
-    if (row >= 0) notebook_.ContentsLastRow = row;
+    if (row >= 0) notebook_.SetLastContentsRow(row);
     if (!quiet_ && row >= 0) notebook_.OnContentsSelected(row);
   });
   connect(this, &QAbstractItemView::doubleClicked, this,
@@ -245,10 +245,10 @@ bool ContentsList::LBOXSUBWNDPROC(QEvent* event) {
       quiet_ = true;
       QListView::event(event);
       quiet_ = false;
-      if (notebook_.ContentsLastRow < model_->rowCount()) {
-        SelectRowQuietly(notebook_.ContentsLastRow);
+      if (notebook_.LastContentsRow() < model_->rowCount()) {
+        SelectRowQuietly(notebook_.LastContentsRow());
       } else {
-        notebook_.ContentsLastRow = 0;
+        notebook_.SetLastContentsRow(0);
         SelectRowQuietly(0);
       }
       return true;
@@ -268,12 +268,12 @@ bool ContentsList::LBOXSUBWNDPROC(QEvent* event) {
       int perPage = state.settings.CardsPerPage;
       if (key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier)) {
         for (int slot = perPage - 1; slot >= 0; --slot)
-          if (notebook_.CardEdits[slot]->isVisible()) {
-            notebook_.CardEdits[slot]->setFocus(Qt::BacktabFocusReason);
+          if (notebook_.CardWindow(slot)->isVisible()) {
+            notebook_.CardWindow(slot)->setFocus(Qt::BacktabFocusReason);
             break;
           }
-      } else if (notebook_.CardEdits[0]->isVisible()) {
-        notebook_.CardEdits[0]->setFocus(Qt::TabFocusReason);
+      } else if (notebook_.CardWindow(0)->isVisible()) {
+        notebook_.CardWindow(0)->setFocus(Qt::TabFocusReason);
       }
       return true;
     }

@@ -36,15 +36,15 @@ struct WaitCursor {
 Notebook::Notebook(QWidget* window, AppState& state, CardStore& store, const Geometry& geometry)
     : QObject(window), window_(window), state_(state), store_(store), geometry_(geometry) {
   const Geometry& g = geometry_;
-  for (int slot = 0; slot < kSlotCount; ++slot) CardEdits[slot] = new CardEdit(*this, slot, window);
-  for (int slot = 0; slot < kSlotCount; ++slot) ClipWindows[slot] = new ClipWindow(*this, slot, window);
-  LeftTabs = new LeftTabWindow(*this, window);
-  LeftTabs->setGeometry(ToQRect(g.LeftTabWindow));
-  RightTabs = new RightTabWindow(*this, window);
-  RightTabs->setGeometry(ToQRect(g.RightTabWindow));
-  ContentsRows = new ContentsModel(store_, this);
-  Contents = new ContentsList(*this, ContentsRows, window);
-  Contents->setGeometry(ToQRect(g.ContentsList));
+  for (int slot = 0; slot < kSlotCount; ++slot) cardEdits_[slot] = new CardEdit(*this, slot, window);
+  for (int slot = 0; slot < kSlotCount; ++slot) clipWindows_[slot] = new ClipWindow(*this, slot, window);
+  leftTabs_ = new LeftTabWindow(*this, window);
+  leftTabs_->setGeometry(ToQRect(g.LeftTabWindow));
+  rightTabs_ = new RightTabWindow(*this, window);
+  rightTabs_->setGeometry(ToQRect(g.RightTabWindow));
+  contentsRows_ = new ContentsModel(store_, this);
+  contents_ = new ContentsList(*this, contentsRows_, window);
+  contents_->setGeometry(ToQRect(g.ContentsList));
   outline_ = new PageTurnOutline(geometry_, window);
   ApplyCardLook();
   LayoutCardWindows();
@@ -80,27 +80,27 @@ void Notebook::LayoutCardWindows() {
   const int perPage = state_.settings.CardsPerPage;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     QRect place = CardPlace(slot, perPage);
-    CardEdits[slot]->setGeometry(place);
-    ClipWindows[slot]->move(place.x() + 24 * geometry_.UnitX - 12, place.y() - 4);
-    ClipWindows[slot]->raise();
+    cardEdits_[slot]->setGeometry(place);
+    clipWindows_[slot]->move(place.x() + 24 * geometry_.UnitX - 12, place.y() - 4);
+    clipWindows_[slot]->raise();
   }
 }
 
 void Notebook::ShowSlotCounts(int slot) {
   if (Card* card = SlotCard(slot)) {
-    emit charCountChanged(static_cast<int>(card->Text.size()));
-    emit attachmentCountChanged(card->AttachmentCount());
+    emit charCountChanged(static_cast<int>(card->Text.size()), QPrivateSignal());
+    emit attachmentCountChanged(card->AttachmentCount(), QPrivateSignal());
   }
 }
 
 void Notebook::ShowPageCards() {
   int focused = -1;
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (CardEdits[slot]->hasFocus()) focused = slot;
+    if (cardEdits_[slot]->hasFocus()) focused = slot;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     Card* card = SlotCard(slot);
     if (!card) continue;
-    CardEdit* edit = CardEdits[slot];
+    CardEdit* edit = cardEdits_[slot];
     edit->LoadText(std::string_view(card->Text));
     edit->setEnabled(true);
     edit->show();
@@ -112,38 +112,38 @@ void Notebook::ShowPageCards() {
   if (focused >= 0 && !SlotCard(focused)) FocusNearestCard(focused);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (SlotCard(slot)) continue;
-    CardEdits[slot]->hide();
-    CardEdits[slot]->setEnabled(false);
-    ClipWindows[slot]->hide();
+    cardEdits_[slot]->hide();
+    cardEdits_[slot]->setEnabled(false);
+    clipWindows_[slot]->hide();
   }
 }
 
 void Notebook::FocusNearestCard(int slot) {
-  const auto shows = [this](int s) { return SlotCard(s) && !CardEdits[s]->isHidden(); };
+  const auto shows = [this](int s) { return SlotCard(s) && !cardEdits_[s]->isHidden(); };
   int target = shows(slot) ? slot : -1;
   for (int s = slot - 1; s >= 0 && target < 0; --s)
     if (shows(s)) target = s;
   for (int s = slot + 1; s < kSlotCount && target < 0; ++s)
     if (shows(s)) target = s;
   if (target >= 0)
-    CardEdits[target]->setFocus();
+    cardEdits_[target]->setFocus();
   else if (state_.ContentsViewShown)
-    Contents->setFocus();
+    contents_->setFocus();
   else
     window_->setFocus();
 }
 
 void Notebook::UpdateClip(int slot) {
   Card* card = SlotCard(slot);
-  bool clipped = card && !CardEdits[slot]->isHidden() && CardHasExtras(*card);
-  ClipWindows[slot]->setVisible(clipped);
-  if (clipped) ClipWindows[slot]->raise();
+  bool clipped = card && !cardEdits_[slot]->isHidden() && CardHasExtras(*card);
+  clipWindows_[slot]->setVisible(clipped);
+  if (clipped) clipWindows_[slot]->raise();
 }
 
 void Notebook::OnCardEditNotify(int slot) {
   Card* card = SlotCard(slot);
   if (!card) return;
-  std::string text = CardEdits[slot]->CardText();
+  std::string text = cardEdits_[slot]->CardText();
   if (text == std::string_view(card->Text)) return;
   if (!state_.FileModified) SetModified();
   int position = SlotPosition(state_, slot);
@@ -153,7 +153,7 @@ void Notebook::OnCardEditNotify(int slot) {
     card->Number = static_cast<std::int16_t>(position);
   }
   ShowSlotCounts(slot);
-  if (state_.ContentsViewShown) ContentsRows->CardChanged(state_.CurrentTab, position);
+  if (state_.ContentsViewShown) contentsRows_->CardChanged(state_.CurrentTab, position);
 }
 
 void Notebook::EditCommand(Command command) {
@@ -162,7 +162,7 @@ void Notebook::EditCommand(Command command) {
     ShowStatus(946);
     return;
   }
-  CardEdit* edit = CardEdits[slot];
+  CardEdit* edit = cardEdits_[slot];
   switch (command) {
     case Command::EditUndo: edit->undo(); break;
     case Command::EditCut: edit->cut(); break;
@@ -203,7 +203,7 @@ void Notebook::ApplyCardStyle() {
   const Qt::Alignment alignment = state_.CardAlignment == AlignRight    ? Qt::AlignRight
                                   : state_.CardAlignment == AlignCenter ? Qt::AlignHCenter
                                                                         : Qt::AlignLeft;
-  for (CardEdit* edit : CardEdits) {
+  for (CardEdit* edit : cardEdits_) {
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(alignment);
     edit->document()->setDefaultTextOption(option);
@@ -217,12 +217,12 @@ void Notebook::RecreateCardEdits() {
   ApplyCardStyle();
   ShowPageCards();
   FocusCurrentCard();
-  emit cardLookChanged();
+  emit cardLookChanged(QPrivateSignal());
 }
 
 void Notebook::ApplyCardLook() {
   const QFont font = CardFontOf(state_.CardFont);
-  for (CardEdit* edit : CardEdits) {
+  for (CardEdit* edit : cardEdits_) {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ColorOf(state_.CardColor));
     palette.setColor(QPalette::Text, ColorOf(state_.TextColor));
@@ -230,44 +230,44 @@ void Notebook::ApplyCardLook() {
     edit->setFont(font);
   }
   ApplyCardStyle();
-  emit cardLookChanged();
+  emit cardLookChanged(QPrivateSignal());
 }
 
 void Notebook::MoveFocusFromSlot(int slot, bool backward) {
   const int perPage = state_.settings.CardsPerPage;
-  const auto shown = [this](int s) { return s >= 0 && s < kSlotCount && !CardEdits[s]->isHidden(); };
+  const auto shown = [this](int s) { return s >= 0 && s < kSlotCount && !cardEdits_[s]->isHidden(); };
   if (!backward) {
     if (state_.ContentsViewShown && slot < perPage && !shown(slot + 1))
-      Contents->setFocus(Qt::TabFocusReason);
+      contents_->setFocus(Qt::TabFocusReason);
     else if (slot < 2 * perPage - 1 && shown(slot + 1))
-      CardEdits[slot + 1]->setFocus(Qt::TabFocusReason);
+      cardEdits_[slot + 1]->setFocus(Qt::TabFocusReason);
     else if (shown(0))
-      CardEdits[0]->setFocus(Qt::TabFocusReason);
+      cardEdits_[0]->setFocus(Qt::TabFocusReason);
     return;
   }
   if (slot > 0) {
-    CardEdits[slot - 1]->setFocus(Qt::BacktabFocusReason);
+    cardEdits_[slot - 1]->setFocus(Qt::BacktabFocusReason);
   } else if (state_.ContentsViewShown) {
-    Contents->setFocus(Qt::BacktabFocusReason);
+    contents_->setFocus(Qt::BacktabFocusReason);
   } else {
     for (int s = 2 * perPage - 1; s >= 1; --s)
       if (shown(s)) {
-        CardEdits[s]->setFocus(Qt::BacktabFocusReason);
+        cardEdits_[s]->setFocus(Qt::BacktabFocusReason);
         return;
       }
   }
 }
 
 void Notebook::DragCard(int slot) {
-  CardEdits[slot]->setFocus(Qt::MouseFocusReason);
+  cardEdits_[slot]->setFocus(Qt::MouseFocusReason);
   Card* card = SlotCard(slot);
   if (!card || CardIsBlank(*card)) return;
-  StartCardDrag(state_.CurrentTab, SlotPosition(state_, slot), CardEdits[slot]);
+  StartCardDrag(state_.CurrentTab, SlotPosition(state_, slot), cardEdits_[slot]);
 }
 
 void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
   const Card* card = TabNth(store_, tab, number);
-  QWidget* source = sourceEdit ? static_cast<QWidget*>(sourceEdit) : static_cast<QWidget*>(Contents);
+  QWidget* source = sourceEdit ? static_cast<QWidget*>(sourceEdit) : static_cast<QWidget*>(contents_);
   QString text = EditorTextOf(std::string_view(card->Text));
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 
@@ -302,7 +302,7 @@ void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
 }
 
 bool Notebook::IsDropTarget(int sourceTab, int sourceNumber, int slot) const {
-  if (slot < 0 || slot >= VisibleSlots(state_) || CardEdits[slot]->isHidden()) return false;
+  if (slot < 0 || slot >= VisibleSlots(state_) || cardEdits_[slot]->isHidden()) return false;
   const Card* target = SlotCard(slot);
   if (!target || !CardIsBlank(*target)) return false;
   if (sourceTab == state_.CurrentTab && sourceNumber == SlotPosition(state_, slot)) return false;
@@ -315,7 +315,7 @@ void Notebook::DropCard(int sourceTab, int sourceNumber, int slot) {
   if (!IsDropTarget(sourceTab, sourceNumber, slot)) return;
   MoveCardContents(*TabNth(store_, sourceTab, sourceNumber), *SlotCard(slot), state_.CurrentTab,
                    SlotPosition(state_, slot));
-  CardEdits[slot]->setFocus();
+  cardEdits_[slot]->setFocus();
   ShowPageCards();
   if (state_.ContentsViewShown) FillContentsList();
   RepaintTabStrips();
@@ -365,7 +365,7 @@ void Notebook::NextFilledCardCommand() {
   if (auto found = NextFilledCard(store_, state_)) {
     TurnTo(found->place.tab, found->place.page);
     state_.CurrentSlot = static_cast<std::uint16_t>(found->slot);
-    CardEdits[found->slot]->setFocus();
+    cardEdits_[found->slot]->setFocus();
   }
   SelectContentsRow();
 }
@@ -374,7 +374,7 @@ void Notebook::PrevFilledCardCommand() {
   if (auto found = PrevFilledCard(store_, state_)) {
     TurnTo(found->place.tab, found->place.page);
     state_.CurrentSlot = static_cast<std::uint16_t>(found->slot);
-    CardEdits[found->slot]->setFocus();
+    cardEdits_[found->slot]->setFocus();
   }
   SelectContentsRow();
 }
@@ -386,8 +386,8 @@ void Notebook::TabClicked(int tab) {
 }
 
 void Notebook::RepaintTabStrips() {
-  LeftTabs->update();
-  RightTabs->update();
+  leftTabs_->update();
+  rightTabs_->update();
   // The right page's outer edge joins the current tab.
   window_->update(QRect(geometry_.RightPageRect.right - 2, geometry_.PageTop, 2, geometry_.PageBottom - geometry_.PageTop));
 }
@@ -403,22 +403,22 @@ void Notebook::ToggleContentsView() {
   const int perPage = state_.settings.CardsPerPage;
   if (!state_.ContentsViewShown) {
     state_.ContentsViewShown = true;
-    Contents->setEnabled(true);
+    contents_->setEnabled(true);
     FillContentsList();
-    Contents->show();
+    contents_->show();
     for (int slot = perPage; slot < 2 * perPage; ++slot) {
-      CardEdits[slot]->hide();
-      CardEdits[slot]->setEnabled(false);
-      ClipWindows[slot]->hide();
+      cardEdits_[slot]->hide();
+      cardEdits_[slot]->setEnabled(false);
+      clipWindows_[slot]->hide();
     }
     UpdatePageLabels();
-    Contents->setFocus();
+    contents_->setFocus();
     return;
   }
   state_.ContentsViewShown = false;
-  Contents->hide();
-  ContentsRows->Refill(false);
-  Contents->setEnabled(false);
+  contents_->hide();
+  contentsRows_->Refill(false);
+  contents_->setEnabled(false);
   int page = state_.CurrentPage % 2 == 1 ? state_.CurrentPage : state_.CurrentPage - 1;
   TurnTo(state_.CurrentTab, page);
   UpdatePageLabels();
@@ -428,21 +428,21 @@ void Notebook::ToggleContentsView() {
 
 void Notebook::FillContentsList() {
   WaitCursor wait;
-  ContentsRows->Refill(state_.ContentsViewShown);
+  contentsRows_->Refill(state_.ContentsViewShown);
 }
 
 void Notebook::SelectContentsRow() {
   if (!state_.ContentsViewShown) return;
   const int perPage = state_.settings.CardsPerPage;
-  int row = ContentsRows->RowOfCard(state_.CurrentTab, (state_.CurrentPage - 1) * perPage + 1);
+  int row = contentsRows_->RowOfCard(state_.CurrentTab, (state_.CurrentPage - 1) * perPage + 1);
   if (row < 0) return;
   int slot = state_.CurrentSlot;
-  if (slot > 0 && slot < perPage && !CardEdits[slot]->isHidden()) row += slot;
-  Contents->SelectRowQuietly(row);
+  if (slot > 0 && slot < perPage && !cardEdits_[slot]->isHidden()) row += slot;
+  contents_->SelectRowQuietly(row);
 }
 
 void Notebook::OnContentsSelected(int row) {
-  std::uint32_t data = ContentsRows->RowData(row);
+  std::uint32_t data = contentsRows_->RowData(row);
   int number = RowNumber(data) == 0 ? 1 : RowNumber(data);
   int tab = RowLetter(data) - 'A';
   int page = (number - 1) / state_.settings.CardsPerPage + 1;
@@ -451,70 +451,70 @@ void Notebook::OnContentsSelected(int row) {
 }
 
 void Notebook::OnContentsDoubleClicked(int row) {
-  if (row < 0 || !ContentsRows->IsHeaderRow(row)) return;
+  if (row < 0 || !contentsRows_->IsHeaderRow(row)) return;
   WaitCursor wait;
-  int tab = ContentsRows->TabOfRow(row);
+  int tab = contentsRows_->TabOfRow(row);
   if (TabCollapsed(store_, tab)) {
     SetTabCollapsed(store_, tab, 0);
-    ContentsRows->ExpandTab(tab);
+    contentsRows_->ExpandTab(tab);
   } else {
     SetTabCollapsed(store_, tab, 1);
-    ContentsRows->CollapseTab(tab);
-    Contents->SelectRowQuietly(row);
+    contentsRows_->CollapseTab(tab);
+    contents_->SelectRowQuietly(row);
   }
 }
 
 void Notebook::ExpandTab() {
   if (!state_.ContentsViewShown) return;
   WaitCursor wait;
-  Contents->setFocus();
-  int row = Contents->SelectedRow();
-  if (row < 0 || !ContentsRows->IsHeaderRow(row)) return;
-  int tab = ContentsRows->TabOfRow(row);
+  contents_->setFocus();
+  int row = contents_->SelectedRow();
+  if (row < 0 || !contentsRows_->IsHeaderRow(row)) return;
+  int tab = contentsRows_->TabOfRow(row);
   if (!TabCollapsed(store_, tab)) return;
   SetTabCollapsed(store_, tab, 0);
-  ContentsRows->ExpandTab(tab);
+  contentsRows_->ExpandTab(tab);
 }
 
 void Notebook::CollapseTab() {
   if (!state_.ContentsViewShown) return;
   WaitCursor wait;
-  Contents->setFocus();
-  int row = Contents->SelectedRow();
+  contents_->setFocus();
+  int row = contents_->SelectedRow();
   if (row < 0) return;
-  int tab = ContentsRows->TabOfRow(row);
+  int tab = contentsRows_->TabOfRow(row);
   if (TabCollapsed(store_, tab)) return;
   SetTabCollapsed(store_, tab, 1);
-  ContentsRows->CollapseTab(tab);
-  Contents->SelectRowQuietly(ContentsRows->HeaderRow(tab));
+  contentsRows_->CollapseTab(tab);
+  contents_->SelectRowQuietly(contentsRows_->HeaderRow(tab));
 }
 
 void Notebook::ExpandAllTabs() {
   if (!state_.ContentsViewShown) return;
-  Contents->setFocus();
+  contents_->setFocus();
   WaitCursor wait;
-  int row = Contents->SelectedRow();
-  int tab = row >= 0 ? ContentsRows->TabOfRow(row) : -1;
+  int row = contents_->SelectedRow();
+  int tab = row >= 0 ? contentsRows_->TabOfRow(row) : -1;
   for (int t = 0; t < kTabCount; ++t) SetTabCollapsed(store_, t, 0);
   FillContentsList();
-  Contents->SelectRowQuietly(tab >= 0 ? ContentsRows->HeaderRow(tab) : 0);
+  contents_->SelectRowQuietly(tab >= 0 ? contentsRows_->HeaderRow(tab) : 0);
 }
 
 void Notebook::CollapseAllTabs() {
   if (!state_.ContentsViewShown) return;
   WaitCursor wait;
-  int row = Contents->SelectedRow();
-  int tab = row >= 0 ? ContentsRows->TabOfRow(row) : -1;
+  int row = contents_->SelectedRow();
+  int tab = row >= 0 ? contentsRows_->TabOfRow(row) : -1;
   for (int t = 0; t < kTabCount; ++t) SetTabCollapsed(store_, t, 1);
   FillContentsList();
-  Contents->SelectRowQuietly(tab >= 0 ? ContentsRows->HeaderRow(tab) : 0);
+  contents_->SelectRowQuietly(tab >= 0 ? contentsRows_->HeaderRow(tab) : 0);
 }
 
 void Notebook::DragListCard(int row) {
-  if (row < 0 || row >= ContentsRows->rowCount()) return;
-  Contents->SelectRowQuietly(row);
-  if (ContentsRows->IsHeaderRow(row)) return;
-  std::uint32_t data = ContentsRows->RowData(row);
+  if (row < 0 || row >= contentsRows_->rowCount()) return;
+  contents_->SelectRowQuietly(row);
+  if (contentsRows_->IsHeaderRow(row)) return;
+  std::uint32_t data = contentsRows_->RowData(row);
   int tab = RowLetter(data) - 'A';
   const Card* card = TabNth(store_, tab, RowNumber(data));
   if (!card || CardIsBlank(*card)) return;
@@ -525,28 +525,28 @@ void Notebook::DragListCard(int row) {
 
 void Notebook::SetModified() {
   state_.FileModified = true;
-  emit fileStateChanged();
+  AnnounceFileState();
 }
 
 bool Notebook::ResolveCommandTarget(CardTarget& target, int& row) {
   row = -1;
   if (state_.ContentsViewShown) {
     // The row selected in the list, kept when the list gave the focus to a toolbar button.
-    row = state_.ContentsSelection != -1 ? state_.ContentsSelection : Contents->hasFocus() ? Contents->SelectedRow() : -1;
-    if (row >= ContentsRows->rowCount()) row = -1;
+    row = state_.ContentsSelection != -1 ? state_.ContentsSelection : contents_->hasFocus() ? contents_->SelectedRow() : -1;
+    if (row >= contentsRows_->rowCount()) row = -1;
     if (row >= 0) {
-      if (ContentsRows->IsHeaderRow(row)) {
+      if (contentsRows_->IsHeaderRow(row)) {
         QApplication::beep();
-        Contents->SelectRowQuietly(row);
+        contents_->SelectRowQuietly(row);
         return false;
       }
-      std::uint32_t data = ContentsRows->RowData(row);
+      std::uint32_t data = contentsRows_->RowData(row);
       target = {RowLetter(data) - 'A', RowNumber(data)};
       return true;
     }
   }
   target = {state_.CurrentTab, state_.CurrentPosition()};
-  if (!CardEdits[state_.CurrentSlot]->isHidden()) CardEdits[state_.CurrentSlot]->setFocus();
+  if (!cardEdits_[state_.CurrentSlot]->isHidden()) cardEdits_[state_.CurrentSlot]->setFocus();
   return true;
 }
 
@@ -555,7 +555,7 @@ void Notebook::AfterCardCommand(int row) {
   ShowPageCards();
   if (!state_.ContentsViewShown) return;
   FillContentsList();
-  if (row >= 0) Contents->SelectRowQuietly(row);
+  if (row >= 0) contents_->SelectRowQuietly(row);
 }
 
 void Notebook::InsertCommand() {
@@ -563,14 +563,14 @@ void Notebook::InsertCommand() {
   int row;
   if (!ResolveCommandTarget(target, row) || !InsertCard(store_, state_, state_.FileModified, target)) return;
   AfterCardCommand(row);
-  if (target.tab == state_.CurrentTab && TabCount(store_, target.tab) == 1) CardEdits[0]->setFocus();
+  if (target.tab == state_.CurrentTab && TabCount(store_, target.tab) == 1) cardEdits_[0]->setFocus();
 }
 
 void Notebook::AppendCommand() {
   Card* card = AppendCard(store_, state_, state_.FileModified);
   if (!card) return;
   if (PositionOnShow(state_, state_.settings.CardsPerPage, card->Number)) ShowPageCards();
-  if (TabCount(store_, state_.CurrentTab) == 1) CardEdits[0]->setFocus();
+  if (TabCount(store_, state_.CurrentTab) == 1) cardEdits_[0]->setFocus();
   if (state_.ContentsViewShown) FillContentsList();
   SetModified();
 }
@@ -611,3 +611,12 @@ void Notebook::ShowStore(int tab, int page) {
 }
 
 void Notebook::FocusCurrentCard() { FocusNearestCard(state_.CurrentSlot); }
+
+void Notebook::AnnounceFileState() { emit fileStateChanged(QPrivateSignal()); }
+
+void Notebook::ClearCardCounts() {
+  emit charCountChanged(0, QPrivateSignal());
+  emit attachmentCountChanged(0, QPrivateSignal());
+}
+
+void Notebook::RequestCommand(Command command) { emit commandRequested(command, QPrivateSignal()); }

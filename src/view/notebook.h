@@ -37,12 +37,14 @@ class Notebook : public QObject {
   CardStore& Store() const { return store_; }
   const Geometry& Layout() const { return geometry_; }
 
-  CardEdit* CardEdits[kSlotCount] = {};
-  ClipWindow* ClipWindows[kSlotCount] = {};
-  LeftTabWindow* LeftTabs = nullptr;
-  RightTabWindow* RightTabs = nullptr;
-  ContentsList* Contents = nullptr;
-  ContentsModel* ContentsRows = nullptr;
+  // The windows the notebook is made of.
+  CardEdit* CardWindow(int slot) const { return cardEdits_[slot]; }
+  CardEdit* CurrentCardWindow() const { return cardEdits_[state_.CurrentSlot]; }
+  ClipWindow* PaperClip(int slot) const { return clipWindows_[slot]; }
+  LeftTabWindow* LeftTabStrip() const { return leftTabs_; }
+  RightTabWindow* RightTabStrip() const { return rightTabs_; }
+  ContentsList* Contents() const { return contents_; }
+  ContentsModel* ContentsRows() const { return contentsRows_; }
 
   // --- Page layout and card editing
   // The card shown in `slot`, none when the slot has no card.
@@ -101,7 +103,9 @@ class Notebook : public QObject {
   void OnContentsSelected(int row);
   void OnContentsDoubleClicked(int row);
   void DragListCard(int row);
-  int ContentsLastRow = 0;
+  // The row the contents list had selected when it lost the focus, selected again on its return.
+  int LastContentsRow() const { return contentsLastRow_; }
+  void SetLastContentsRow(int row) { contentsLastRow_ = row; }
 
   // --- Card commands and sorting
   void InsertCommand();     // 71
@@ -118,15 +122,23 @@ class Notebook : public QObject {
   void FocusCurrentCard();
   void FocusNearestCard(int slot);
 
+  // --- What the main window hears of (each emits the signal of the same name)
+  // The file was read, saved, renamed or changed: the title and status line follow.
+  void AnnounceFileState();
+  // No card has the focus: the status line's counts go blank.
+  void ClearCardCounts();
+  // A command a window of the notebook hands to the main window (27 from a paper clip).
+  void RequestCommand(Command command);
+
+  // Only the notebook emits these; the main window connects to them.
  signals:
   // What the status line shows about the focused card and the file.
-  void charCountChanged(int count);
-  void attachmentCountChanged(int count);
-  void fileStateChanged();
-  // A command the notebook hands to the main window (27 from a paper clip).
-  void commandRequested(Command command);
+  void charCountChanged(int count, QPrivateSignal);
+  void attachmentCountChanged(int count, QPrivateSignal);
+  void fileStateChanged(QPrivateSignal);
+  void commandRequested(Command command, QPrivateSignal);
   // The font, colours or alignment of the cards changed.
-  void cardLookChanged();
+  void cardLookChanged(QPrivateSignal);
 
  private:
   void SetModified();
@@ -139,6 +151,13 @@ class Notebook : public QObject {
   void StartCardDrag(int tab, int number, CardEdit* source);
 
   QWidget* window_;
+  CardEdit* cardEdits_[kSlotCount] = {};
+  ClipWindow* clipWindows_[kSlotCount] = {};
+  LeftTabWindow* leftTabs_ = nullptr;
+  RightTabWindow* rightTabs_ = nullptr;
+  ContentsList* contents_ = nullptr;
+  ContentsModel* contentsRows_ = nullptr;
+  int contentsLastRow_ = 0;
   AppState& state_;
   CardStore& store_;
   const Geometry& geometry_;

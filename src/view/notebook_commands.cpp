@@ -85,10 +85,10 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
 DialSources NotebookDialSources(Notebook& notebook) {
   Notebook* nb = &notebook;
   DialSources sources;
-  sources.contentsRowCard = [nb](int row) { return RowNumber(nb->ContentsRows->RowData(row)); };
+  sources.contentsRowCard = [nb](int row) { return RowNumber(nb->ContentsRows()->RowData(row)); };
   sources.focusCurrentCard = [nb] { nb->FocusCurrentCard(); };
   sources.currentCardSelection = [nb] {
-    const CardEdit* edit = nb->CardEdits[nb->State().CurrentSlot];
+    const CardEdit* edit = nb->CurrentCardWindow();
     if (edit->isHidden()) return EditSelection{};
     const QTextCursor cursor = edit->textCursor();
     return EditSelection{edit->StoredOffset(cursor.selectionStart()), edit->StoredOffset(cursor.selectionEnd())};

@@ -26,7 +26,7 @@ void SelectInCurrentCard(Notebook& notebook, std::size_t offset, int length) {
   const Card* card = slot < kSlotCount ? notebook.SlotCard(slot) : nullptr;
   if (!card) return;
   const std::string_view text(card->Text);
-  CardEdit* edit = notebook.CardEdits[slot];
+  CardEdit* edit = notebook.CardWindow(slot);
   QTextCursor cursor(edit->document());
   cursor.setPosition(static_cast<int>(EditorPosition(text, offset)));
   cursor.setPosition(static_cast<int>(EditorPosition(text, offset + static_cast<std::size_t>(length))),

@@ -60,7 +60,7 @@ class CardCommandsTest : public QObject {
     QVERIFY(h.Run(Command::CardDuplicate));
     QCOMPARE(h.Text(0, 2), QString("Ann"));
     QCOMPARE(TabNth(h.store, 0, 2)->AttachmentCount(), 1);
-    QVERIFY(h.notebook->ClipWindows[1]->isVisible());
+    QVERIFY(h.notebook->PaperClip(1)->isVisible());
   }
 
   void deleteAsksFirst() {

@@ -35,7 +35,7 @@ class CardEditingTest : public QObject {
     QCOMPARE(Place(1), QRect(310, 64, 182, 320));
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1}));
     // The clip sits across the card's top edge near its right corner.
-    QCOMPARE(h.notebook->ClipWindows[1]->geometry(), QRect(310 + 168 - 12, 60, 8, 20));
+    QCOMPARE(h.notebook->PaperClip(1)->geometry(), QRect(310 + 168 - 12, 60, 8, 20));
   }
 
   void startingWithOneCardPerPageShowsTwoCards() {
@@ -60,7 +60,7 @@ class CardEditingTest : public QObject {
     TabRemoveNth(h.store, 2, 5);
     h.notebook->TurnTo(2, 1);
     QCOMPARE(h.ShownSlots(), (QList<int>{0, 1, 2, 3}));
-    QVERIFY(!h.notebook->ClipWindows[4]->isVisible());
+    QVERIFY(!h.notebook->PaperClip(4)->isVisible());
   }
 
   void typingGoesStraightIntoTheCard() {
@@ -153,12 +153,12 @@ class CardEditingTest : public QObject {
     h.notebook->ShowPageCards();
     QList<int> clipped;
     for (int slot = 0; slot < kSlotCount; ++slot)
-      if (h.notebook->ClipWindows[slot]->isVisible()) clipped << slot;
+      if (h.notebook->PaperClip(slot)->isVisible()) clipped << slot;
     QCOMPARE(clipped, (QList<int>{1, 5}));
     // A click on the clip opens the card's attachments.
     int opened = 0;
     h.window->SetCommandHandler(Command::EditAttachments, [&] { return ++opened; });
-    QTest::mouseClick(h.notebook->ClipWindows[5], Qt::LeftButton);
+    QTest::mouseClick(h.notebook->PaperClip(5), Qt::LeftButton);
     QCOMPARE(opened, 1);
     QCOMPARE(h.state.CurrentSlot, 5);
   }
@@ -203,7 +203,7 @@ class CardEditingTest : public QObject {
     h.Slot(0)->setFocus();
     QVERIFY(!h.Run(Command::EditSelectAll));
     // Paste from elsewhere gives the focus back to the card.
-    h.notebook->Contents->setEnabled(true);
+    h.notebook->Contents()->setEnabled(true);
     h.window->ToolbarButtonAt(1)->setFocus();
     QVERIFY(h.Run(Command::EditPaste));
     QVERIFY(h.Slot(0)->hasFocus());
@@ -263,7 +263,7 @@ class CardEditingTest : public QObject {
     QCOMPARE(TabNth(h.store, 0, 4)->Notes, std::optional<std::string>("n"));
     QCOMPARE(h.Slot(3)->toPlainText(), QString("Ann"));
     QCOMPARE(h.Slot(0)->toPlainText(), QString());
-    QVERIFY(h.notebook->ClipWindows[3]->isVisible());
+    QVERIFY(h.notebook->PaperClip(3)->isVisible());
     QVERIFY(h.state.FileModified);
     QVERIFY(h.Slot(3)->hasFocus());
   }

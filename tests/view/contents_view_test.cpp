@@ -10,8 +10,8 @@ class ContentsViewTest : public QObject {
 
   NotebookHarness h;
 
-  ContentsModel* Rows() const { return h.notebook->ContentsRows; }
-  ContentsList* List() const { return h.notebook->Contents; }
+  ContentsModel* Rows() const { return h.notebook->ContentsRows(); }
+  ContentsList* List() const { return h.notebook->Contents(); }
   QString RowText(int row) const { return Rows()->RowText(row); }
   void Click(int row) {
     List()->scrollTo(Rows()->index(row));

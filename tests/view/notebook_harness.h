@@ -70,7 +70,7 @@ struct NotebookHarness {
     dialog = nullptr;
   }
 
-  CardEdit* Slot(int slot) const { return notebook->CardEdits[slot]; }
+  CardEdit* Slot(int slot) const { return notebook->CardWindow(slot); }
   QString Status() const { return window->StatusHoldsMessage() ? window->StatusText() : QString(); }
   bool Run(Command command) { return window->RouteCommand(command); }
   QString Text(int tab, int position) const {

@@ -65,47 +65,47 @@ class PageTurningTest : public QObject {
 
   void leftStripClicksTakeTheLowerOfOverlappingTabs() {
     h.notebook->TurnTo(10, 1);
-    QTest::mouseClick(h.notebook->LeftTabs, Qt::LeftButton, {}, LeftTabPoint(9));
+    QTest::mouseClick(h.notebook->LeftTabStrip(), Qt::LeftButton, {}, LeftTabPoint(9));
     QCOMPARE(At(), std::make_pair(9, 1));
     // Tab 7's lower part lies under tab 8: a click there takes tab 8.
     const Rect& r7 = h.window->Layout().TabRects[7];
-    QTest::mouseClick(h.notebook->LeftTabs, Qt::LeftButton, {}, QPoint(r7.left + 10, r7.bottom - 3));
+    QTest::mouseClick(h.notebook->LeftTabStrip(), Qt::LeftButton, {}, QPoint(r7.left + 10, r7.bottom - 3));
     QCOMPARE(At(), std::make_pair(8, 1));
-    QTest::mouseClick(h.notebook->LeftTabs, Qt::LeftButton, {}, LeftTabPoint(0));
+    QTest::mouseClick(h.notebook->LeftTabStrip(), Qt::LeftButton, {}, LeftTabPoint(0));
     QCOMPARE(At(), std::make_pair(0, 1));
     // With tab A current the left strip is empty.
-    QTest::mouseClick(h.notebook->LeftTabs, Qt::LeftButton, {}, LeftTabPoint(0));
+    QTest::mouseClick(h.notebook->LeftTabStrip(), Qt::LeftButton, {}, LeftTabPoint(0));
     QCOMPARE(At(), std::make_pair(0, 1));
   }
 
   void rightStripClicksTakeTheUpperOfOverlappingTabs() {
     h.notebook->TurnTo(3, 1);
-    QTest::mouseClick(h.notebook->RightTabs, Qt::LeftButton, {}, RightTabPoint(20));
+    QTest::mouseClick(h.notebook->RightTabStrip(), Qt::LeftButton, {}, RightTabPoint(20));
     QCOMPARE(At(), std::make_pair(20, 1));
     // Where tabs 21 and 22 overlap (below the current tab), the earlier one lies on top.
     const Rect& r22 = h.window->Layout().TabRects[22];
-    QTest::mouseClick(h.notebook->RightTabs, Qt::LeftButton, {}, QPoint(r22.left + 5, r22.top + 10));
+    QTest::mouseClick(h.notebook->RightTabStrip(), Qt::LeftButton, {}, QPoint(r22.left + 5, r22.top + 10));
     QCOMPARE(At(), std::make_pair(21, 1));
     const int turns = h.notebook->PageTurnsDrawn();
-    QTest::mouseClick(h.notebook->RightTabs, Qt::LeftButton, {}, RightTabPoint(21));  // the current tab
+    QTest::mouseClick(h.notebook->RightTabStrip(), Qt::LeftButton, {}, RightTabPoint(21));  // the current tab
     QCOMPARE(At(), std::make_pair(21, 1));
     QCOMPARE(h.notebook->PageTurnsDrawn(), turns);
   }
 
   void handCursorOverTheTabs() {
     h.notebook->TurnTo(5, 1);
-    QTest::mouseMove(h.notebook->RightTabs, RightTabPoint(8));
-    QCOMPARE(h.notebook->RightTabs->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(h.notebook->RightTabs, QPoint(3, 2));  // the page edges above the current tab
-    QCOMPARE(h.notebook->RightTabs->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(h.notebook->LeftTabs, LeftTabPoint(2));
-    QCOMPARE(h.notebook->LeftTabs->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(h.notebook->RightTabStrip(), RightTabPoint(8));
+    QCOMPARE(h.notebook->RightTabStrip()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(h.notebook->RightTabStrip(), QPoint(3, 2));  // the page edges above the current tab
+    QCOMPARE(h.notebook->RightTabStrip()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(h.notebook->LeftTabStrip(), LeftTabPoint(2));
+    QCOMPARE(h.notebook->LeftTabStrip()->cursor().shape(), Qt::PointingHandCursor);
   }
 
   void tabLabelsAreRedForTabsWithText() {
     h.notebook->TurnTo(3, 1);
     SetCardText(*TabNth(h.store, 12, 2), "Mia");
-    const QImage strip = h.notebook->RightTabs->grab().toImage();
+    const QImage strip = h.notebook->RightTabStrip()->grab().toImage();
     const auto hasRed = [&strip, this](int tab) {
       const Rect& r = h.window->Layout().TabRects[tab];
       for (int y = r.top + r.Height() / 2; y < r.bottom && y < strip.height(); ++y)
@@ -146,9 +146,9 @@ class PageTurningTest : public QObject {
     h.Run(Command::ViewContents);
     h.Run(Command::ViewNextPage);
     QCOMPARE(At(), std::make_pair(0, 2));  // single pages in the contents view
-    const int row = h.notebook->Contents->SelectedRow();
-    QCOMPARE(RowNumber(h.notebook->ContentsRows->RowData(row)), 4);
-    QCOMPARE(RowLetter(h.notebook->ContentsRows->RowData(row)), 'A');
+    const int row = h.notebook->Contents()->SelectedRow();
+    QCOMPARE(RowNumber(h.notebook->ContentsRows()->RowData(row)), 4);
+    QCOMPARE(RowLetter(h.notebook->ContentsRows()->RowData(row)), 'A');
   }
 
   void pageLabelsOfTheLastTab() {

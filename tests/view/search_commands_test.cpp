@@ -48,7 +48,7 @@ struct Program {
   }
   void Show() { notebook->ShowStore(state.CurrentTab, state.CurrentPage); }
   QString SelectedInCurrentCard() const {
-    return notebook->CardEdits[state.CurrentSlot]->textCursor().selectedText();
+    return notebook->CardWindow(state.CurrentSlot)->textCursor().selectedText();
   }
 };
 
@@ -105,9 +105,9 @@ class SearchCommandsTest : public QObject {
     p.window->RouteCommand(Command::EditAttachments);
     QVERIFY(p.state.FileModified);
     QCOMPARE(TabFirst(p.store, 1)->Notes, std::optional<std::string>("likes tea"));
-    QVERIFY(p.notebook->ClipWindows[0]->isVisible());
-    const int row = p.notebook->ContentsRows->RowOfCard(1, 1);
-    QCOMPARE(p.notebook->ContentsRows->RowText(row), QString("Bert (0)"));  // the list was refilled
+    QVERIFY(p.notebook->PaperClip(0)->isVisible());
+    const int row = p.notebook->ContentsRows()->RowOfCard(1, 1);
+    QCOMPARE(p.notebook->ContentsRows()->RowText(row), QString("Bert (0)"));  // the list was refilled
 
     // A click on the paper clip opens the same dialog; Ok without a change still counts.
     p.state.FileModified = false;
@@ -117,7 +117,7 @@ class SearchCommandsTest : public QObject {
       DlgItemAs<QPushButton>(&d, IDC_ATTACH_OK)->click();
       return d.result();
     });
-    QTest::mouseClick(p.notebook->ClipWindows[0], Qt::LeftButton);
+    QTest::mouseClick(p.notebook->PaperClip(0), Qt::LeftButton);
     QCOMPARE(notesShown, QString("likes tea"));
     QVERIFY(p.state.FileModified);
   }
@@ -174,7 +174,7 @@ class SearchCommandsTest : public QObject {
     p.notebook->TurnTo(0, 1);
     DlgItemAs<QPushButton>(search, IDC_SEARCH_TURNTO)->click();
     QCOMPARE(int(p.state.CurrentTab), 1);
-    QCOMPARE(p.notebook->CardEdits[p.state.CurrentSlot]->toPlainText(), QString("Ben"));
+    QCOMPARE(p.notebook->CurrentCardWindow()->toPlainText(), QString("Ben"));
     ClearAllTabs(p.store);
     p.notebook->TurnTo(0, 1);
     DlgItemAs<QPushButton>(search, IDC_SEARCH_TURNTO)->click();
