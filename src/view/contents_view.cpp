@@ -69,7 +69,14 @@ int ContentsModel::rowCount(const QModelIndex& parent) const { return parent.isV
 QVariant ContentsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::DisplayRole) return RowText(index.row());
-  if (role == Qt::UserRole) return QVariant::fromValue(RowData(index.row()));
+  const int tab = TabOfRow(index.row());
+  const int number = CardOfRow(index.row());
+  if (role == TabRole) return tab;
+  if (role == CardRole) return number;
+  if (role == ExtrasRole) {
+    const Card* card = number > 0 ? TabNth(store_, tab, number) : nullptr;
+    return card && CardHasExtras(*card);
+  }
   return {};
 }
 
@@ -83,13 +90,9 @@ int ContentsModel::RowOfCard(int tab, int number) const {
   return rowStart_[tab] + number;
 }
 
-std::uint32_t ContentsModel::RowData(int row) const {
+int ContentsModel::CardOfRow(int row) const {
   if (row < 0 || row >= rowCount()) return 0;
-  int tab = TabOfRow(row);
-  int number = row - rowStart_[tab];
-  const Card* card = number > 0 ? TabNth(store_, tab, number) : nullptr;
-  bool extras = card && CardHasExtras(*card);
-  return ContentsRowData(number, TabLetterOf(tab), extras);
+  return row - rowStart_[TabOfRow(row)];
 }
 
 QString ContentsModel::RowText(int row) const {
@@ -126,10 +129,11 @@ void DrawListIcon(QPainter& painter, int x, int y, int bitmap, int index) {
   painter.drawPixmap(QPoint(x, y), picture, QRect(index * width, 0, width, picture.height()));
 }
 
-void DrawListRow(QPainter& painter, const QRect& rect, const QString& text, std::uint32_t rowData, bool selected,
-                 bool focused, const QPalette& palette, const QFont& font) {
+void DrawListRow(QPainter& painter, const QRect& rect, const QModelIndex& row, bool selected, bool focused,
+                 const QPalette& palette, const QFont& font) {
   painter.save();
-  const bool header = RowNumber(rowData) == 0;
+  const QString text = row.data(Qt::DisplayRole).toString();
+  const bool header = row.data(CardRole).toInt() == 0;
   QColor background = palette.color(selected ? QPalette::Highlight : QPalette::Base);
   QColor foreground = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
   painter.fillRect(rect, background);
@@ -140,9 +144,9 @@ void DrawListRow(QPainter& painter, const QRect& rect, const QString& text, std:
   QRect textRect = rect.adjusted(header ? 20 : 14, 0, 0, 0);
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
   if (header)
-    DrawListIcon(painter, rect.left() + 2, rect.top(), 4095, RowLetter(rowData) - 'A');
+    DrawListIcon(painter, rect.left() + 2, rect.top(), 4095, row.data(TabRole).toInt());
   else
-    DrawListIcon(painter, rect.left() + 2, rect.top(), RowHasExtras(rowData) ? 4096 : 4097, -1);
+    DrawListIcon(painter, rect.left() + 2, rect.top(), row.data(ExtrasRole).toBool() ? 4096 : 4097, -1);
   if (focused) {
     QPen dotted(foreground, 1, Qt::DotLine);
     painter.setPen(dotted);
@@ -159,8 +163,7 @@ class ContentsRowDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    DrawListRow(*painter, option.rect, index.data(Qt::DisplayRole).toString(), index.data(Qt::UserRole).toUInt(),
-                option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus, option.palette,
+    DrawListRow(*painter, option.rect, index, option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus, option.palette,
                 option.font);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {

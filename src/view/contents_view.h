@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <QAbstractListModel>
 #include <QListView>
 
@@ -10,16 +8,13 @@
 class Notebook;
 class QPainter;
 
-// Row data kept with every contents row: the card's Number (0 for a tab's header row) in the
-// low word, the tab letter ('A' + tab) in bits 16..23, and 1 in the top byte when the card has
-// attachments or notes (in the Search dialog's list: when the match lies in the notes).
-constexpr std::uint32_t ContentsRowData(int number, char letter, bool extras) {
-  return static_cast<std::uint16_t>(number) | (static_cast<std::uint32_t>(static_cast<unsigned char>(letter)) << 16) |
-         (static_cast<std::uint32_t>(extras ? 1 : 0) << 24);
-}
-constexpr int RowNumber(std::uint32_t data) { return static_cast<int>(data & 0xFFFF); }
-constexpr char RowLetter(std::uint32_t data) { return static_cast<char>((data >> 16) & 0xFF); }
-constexpr bool RowHasExtras(std::uint32_t data) { return (data >> 24) != 0; }
+// What a row of the contents list, and of the Search dialog's list drawn like it, carries beside
+// its text.
+enum ListRowRole : int {
+  TabRole = Qt::UserRole,  // the tab, 0..26
+  CardRole,                // the card's Number; 0 for a tab's header row
+  ExtrasRole,              // the card has attachments or notes (Search: the match lies in the notes)
+};
 
 // The rows of the contents list, made on demand from the store: per tab a header row, then,
 // unless the tab is collapsed, one row per card. Filling costs one pass over the 27 tabs, so a
@@ -41,10 +36,11 @@ class ContentsModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  std::uint32_t RowData(int row) const;
   QString RowText(int row) const;
   int TabOfRow(int row) const;
-  bool IsHeaderRow(int row) const { return RowNumber(RowData(row)) == 0; }
+  // The Number of the row's card; 0 for a header row.
+  int CardOfRow(int row) const;
+  bool IsHeaderRow(int row) const { return CardOfRow(row) == 0; }
   int HeaderRow(int tab) const { return rowStart_[tab]; }
   // The row of a card, -1 when its tab is collapsed or it has no row.
   int RowOfCard(int tab, int number) const;
@@ -89,8 +85,9 @@ int ContentsRowHeight(const QFont& font);
 
 // Paints one row of the contents list or of the Search dialog's list: icon, text, the
 // highlight of a selected row and the focus rectangle.
-void DrawListRow(QPainter& painter, const QRect& rect, const QString& text, std::uint32_t rowData, bool selected,
-                 bool focused, const QPalette& palette, const QFont& font);
+// The row's text and roles come from `row`.
+void DrawListRow(QPainter& painter, const QRect& rect, const QModelIndex& row, bool selected, bool focused,
+                 const QPalette& palette, const QFont& font);
 
 // Draws picture `index` (0..26) of a strip of 27 pictures, or the whole picture for -1.
 void DrawListIcon(QPainter& painter, int x, int y, int bitmap, int index);

@@ -1,5 +1,6 @@
 #include "view/notebook.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QApplication>
@@ -442,9 +443,8 @@ void Notebook::SelectContentsRow() {
 }
 
 void Notebook::OnContentsSelected(int row) {
-  std::uint32_t data = contentsRows_->RowData(row);
-  int number = RowNumber(data) == 0 ? 1 : RowNumber(data);
-  int tab = RowLetter(data) - 'A';
+  int number = std::max(contentsRows_->CardOfRow(row), 1);
+  int tab = contentsRows_->TabOfRow(row);
   int page = (number - 1) / state_.settings.CardsPerPage + 1;
   if (tab == state_.CurrentTab && page == state_.CurrentPage) return;
   TurnTo(tab, page);
@@ -514,11 +514,11 @@ void Notebook::DragListCard(int row) {
   if (row < 0 || row >= contentsRows_->rowCount()) return;
   contents_->SelectRowQuietly(row);
   if (contentsRows_->IsHeaderRow(row)) return;
-  std::uint32_t data = contentsRows_->RowData(row);
-  int tab = RowLetter(data) - 'A';
-  const Card* card = TabNth(store_, tab, RowNumber(data));
+  const int tab = contentsRows_->TabOfRow(row);
+  const int number = contentsRows_->CardOfRow(row);
+  const Card* card = TabNth(store_, tab, number);
   if (!card || CardIsBlank(*card)) return;
-  StartCardDrag(tab, RowNumber(data), nullptr);
+  StartCardDrag(tab, number, nullptr);
 }
 
 // ============================================================ card commands and sorting
@@ -540,8 +540,7 @@ bool Notebook::ResolveCommandTarget(CardTarget& target, int& row) {
         contents_->SelectRowQuietly(row);
         return false;
       }
-      std::uint32_t data = contentsRows_->RowData(row);
-      target = {RowLetter(data) - 'A', RowNumber(data)};
+      target = {contentsRows_->TabOfRow(row), contentsRows_->CardOfRow(row)};
       return true;
     }
   }

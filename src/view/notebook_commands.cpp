@@ -85,7 +85,7 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
 DialSources NotebookDialSources(Notebook& notebook) {
   Notebook* nb = &notebook;
   DialSources sources;
-  sources.contentsRowCard = [nb](int row) { return RowNumber(nb->ContentsRows()->RowData(row)); };
+  sources.contentsRowCard = [nb](int row) { return nb->ContentsRows()->CardOfRow(row); };
   sources.focusCurrentCard = [nb] { nb->FocusCurrentCard(); };
   sources.currentCardSelection = [nb] {
     const CardEdit* edit = nb->CurrentCardWindow();

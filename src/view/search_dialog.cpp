@@ -25,8 +25,7 @@ class HitRowDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    DrawListRow(*painter, option.rect, index.data(Qt::DisplayRole).toString(), index.data(kRowDataRole).toUInt(),
-                option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus, option.palette,
+    DrawListRow(*painter, option.rect, index, option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus, option.palette,
                 option.font);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
@@ -57,7 +56,9 @@ QVariant HitListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = RowAt(index.row());
   if (role == Qt::DisplayRole) return FromAnsi(row.text);
-  if (role == kRowDataRole) return QVariant::fromValue(ContentsRowData(row.hit.Number, row.hit.TabLetter, row.hit.InNotes));
+  if (role == TabRole) return row.hit.TabLetter - 'A';
+  if (role == CardRole) return row.hit.Number;
+  if (role == ExtrasRole) return row.hit.InNotes;
   return {};
 }
 

@@ -26,10 +26,6 @@ enum SearchControl : int {
   IDC_SEARCH_TURNTO = 160,
 };
 
-// A row's data, as the contents list keeps it (ContentsRowData), the top byte telling
-// whether the match lies in the notes.
-constexpr int kRowDataRole = Qt::UserRole;
-
 // The rows of the hit list: each row's text is the card's first line when the search ran, and
 // the row keeps its match with it.
 class HitListModel : public QAbstractListModel {

@@ -12,6 +12,11 @@ class ContentsViewTest : public QObject {
 
   ContentsModel* Rows() const { return h.notebook->ContentsRows(); }
   ContentsList* List() const { return h.notebook->Contents(); }
+  // A row's tab, card Number and extras, as its roles give them.
+  QList<int> Roles(int row) const {
+    const QModelIndex index = Rows()->index(row);
+    return {index.data(TabRole).toInt(), index.data(CardRole).toInt(), index.data(ExtrasRole).toInt()};
+  }
   QString RowText(int row) const { return Rows()->RowText(row); }
   void Click(int row) {
     List()->scrollTo(Rows()->index(row));
@@ -52,9 +57,9 @@ class ContentsViewTest : public QObject {
     QCOMPARE(RowText(3), QString("(empty) (0)"));
     QCOMPARE(RowText(7), QString("0 cards"));
     QCOMPARE(RowText(8), QString("1 card"));
-    QCOMPARE(Rows()->RowData(2), ContentsRowData(2, 'A', true));
-    QCOMPARE(Rows()->RowData(8), ContentsRowData(0, 'C', false));
-    QCOMPARE(Rows()->RowData(Rows()->rowCount() - 1), ContentsRowData(6, '[', false));
+    QCOMPARE(Roles(2), (QList<int>{0, 2, 1}));
+    QCOMPARE(Roles(8), (QList<int>{2, 0, 0}));
+    QCOMPARE(Roles(Rows()->rowCount() - 1), (QList<int>{OtherTab, 6, 0}));
     // The Dial command reads the card of a row the same way.
     const DialSources dial = NotebookDialSources(*h.notebook);
     QCOMPARE(dial.contentsRowCard(2), 2);
@@ -179,7 +184,7 @@ class ContentsViewTest : public QObject {
     h.Run(Command::ViewContents);
     QCOMPARE(Rows()->rowCount(), kMaxCardsInFile + 27);
     h.Run(Command::ViewLastPage);
-    QCOMPARE(RowLetter(Rows()->RowData(List()->SelectedRow())), '[');
+    QCOMPARE(Rows()->TabOfRow(List()->SelectedRow()), OtherTab);
   }
 };
 

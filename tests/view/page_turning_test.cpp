@@ -147,8 +147,8 @@ class PageTurningTest : public QObject {
     h.Run(Command::ViewNextPage);
     QCOMPARE(At(), std::make_pair(0, 2));  // single pages in the contents view
     const int row = h.notebook->Contents()->SelectedRow();
-    QCOMPARE(RowNumber(h.notebook->ContentsRows()->RowData(row)), 4);
-    QCOMPARE(RowLetter(h.notebook->ContentsRows()->RowData(row)), 'A');
+    QCOMPARE(h.notebook->ContentsRows()->CardOfRow(row), 4);
+    QCOMPARE(h.notebook->ContentsRows()->TabOfRow(row), 0);
   }
 
   void pageLabelsOfTheLastTab() {

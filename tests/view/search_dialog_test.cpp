@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/qt/dialogs.h"
+#include "view/contents_view.h"
 #include "view/search_dialog.h"
 
 Q_DECLARE_METATYPE(SearchHit)
@@ -70,16 +71,20 @@ class SearchDialogTest : public QObject {
     ButtonOf(&dialog, IDC_SEARCH_SEARCH)->click();
 
     const HitListModel& hits = dialog.Hits();
+    auto roles = [&hits](int row) {  // tab, card Number, whether the match lies in the notes
+      const QModelIndex index = hits.index(row);
+      return QList<int>{index.data(TabRole).toInt(), index.data(CardRole).toInt(), index.data(ExtrasRole).toInt()};
+    };
     QCOMPARE(GetDlgItemText(&dialog, IDC_SEARCH_COUNT), QString("3"));
     QCOMPARE(hits.rowCount(), 3);
     QCOMPARE(hits.index(0).data().toString(), QString("Anna SMITH"));
-    QCOMPARE(hits.index(0).data(kRowDataRole).toUInt(), 0x00410001u);
+    QCOMPARE(roles(0), (QList<int>{0, 1, 0}));
     QCOMPARE(hits.index(1).data().toString(), QString("Anna SMITH"));
-    QCOMPARE(hits.index(1).data(kRowDataRole).toUInt(), 0x01410001u);
+    QCOMPARE(roles(1), (QList<int>{0, 1, 1}));
     QCOMPARE(hits.RowAt(1).hit.Offset, std::size_t(0));
     // A notes hit of a card without text: an empty row text, the notes bit set.
     QCOMPARE(hits.index(2).data().toString(), QString());
-    QCOMPARE(hits.index(2).data(kRowDataRole).toUInt(), 0x01420002u);
+    QCOMPARE(roles(2), (QList<int>{1, 2, 1}));
     QCOMPARE(hits.RowAt(2).hit.Offset, std::size_t(10));
 
     CheckDlgButton(&dialog, IDC_SEARCH_CASE, true);
