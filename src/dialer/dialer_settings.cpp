@@ -41,6 +41,15 @@ void ReadText(const Profile& ini, std::string_view section, std::string_view key
   if (value && !value->empty()) setting = value->substr(0, limit);
 }
 
+// Whether the file holds any section the dialer writes. One made by hand for its [ports]
+// alone is not a file whose options were all switched off: it keeps the first-start values.
+bool HoldsDialerSettings(const Profile& ini) {
+  if (ini.HasSection(kOptions) || ini.HasSection(kGeneral)) return true;
+  for (int p = 0; p < kSpeedDialPageCount; ++p)
+    if (ini.HasSection(PageSection(p))) return true;
+  return false;
+}
+
 int OnScreen(long value, int extent) { return value <= 0 || value >= extent ? 0 : static_cast<int>(value); }
 
 std::string Number(long n) { return FormatText("%ld", {n}, 16); }
@@ -65,6 +74,7 @@ DialerSettings ReadDialerSettings(const std::string& path, int screenWidth, int 
   if (!ini.Load(path)) return s;
 
   for (int port = 0; port < 4; ++port) ReadText(ini, kPorts, PortKey(port), s.PortDevices[port], 4095);
+  if (!HoldsDialerSettings(ini)) return s;
 
   s.DialType = ReadNumber(ini, "DialType", 1, -32768, 32767);
   s.Port = ReadNumber(ini, "Port", 0, 0, 3);

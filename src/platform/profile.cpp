@@ -73,6 +73,8 @@ bool Profile::Save(const std::string& path) const {
   return SaveFileAtomically(path, text);
 }
 
+bool Profile::HasSection(std::string_view section) const { return FindSection(lines_, section) <= lines_.size(); }
+
 std::optional<std::string> Profile::Get(std::string_view section, std::string_view key) const {
   std::size_t body = FindSection(lines_, section);
   if (body > lines_.size()) return std::nullopt;

@@ -16,6 +16,7 @@ class Profile {
   // Writes the whole profile, replacing the file only once the new one is complete.
   bool Save(const std::string& path) const;
 
+  bool HasSection(std::string_view section) const;
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   // Value of the key, or `fallback` when the key is absent.
   std::string GetString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;

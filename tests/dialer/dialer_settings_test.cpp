@@ -51,6 +51,18 @@ TEST_F(DialerSettingsFile, FirstStartWithoutTheFile) {
   EXPECT_EQ(s.PortDevices[1], "/dev/ttyS1");
 }
 
+TEST_F(DialerSettingsFile, AFileOfPortsAloneKeepsTheFirstStartValues) {
+  WriteFile("[ports]\nCOM2=/dev/ttyACM0\n");
+  DialerSettings s = ReadDialerSettings(path_, 1024, 768);
+  EXPECT_EQ(s.PortDevices[1], "/dev/ttyACM0");
+  EXPECT_EQ(kBaudTable[s.Speed], 2400u);
+  EXPECT_EQ(s.Speaker, 2);
+  EXPECT_EQ(s.AnswerDelay, 25);
+  EXPECT_TRUE(s.SpeedDial);
+  EXPECT_EQ(s.LDPrefix, "1");
+  EXPECT_EQ(s.Pages[9].PageName, "Page 10 of 10");
+}
+
 TEST_F(DialerSettingsFile, MissingKeysTakeTheirDefaults) {
   WriteFile("[options]\nDialType=0\nPort=2\n");
   DialerSettings s = ReadDialerSettings(path_, 1024, 768);
@@ -102,9 +114,9 @@ TEST_F(DialerSettingsFile, WritesEveryKeyAndReadsItBack) {
   ASSERT_TRUE(WriteDialerSettings(path_, s, 200, 300, false, 1024, 768));
 
   std::string text = ReadFile();
-  for (const char* line : {"DialType=1", "Port=0", "Speed=5", "Speaker=0", "AnswerDelay=30", "CurPage=9",
-                           "ImmediateDial=1", "UsePrefix=0", "UseSuffix=0", "OnTop=0", "SpeedDial=0",
-                           "Prefix=\n", "Suffix=,,42", "LDPrefix=\n", "AreaCode=\n", "WindowLeft=200",
+  for (const char* line : {"DialType=1", "Port=0", "Speed=5", "Speaker=2", "AnswerDelay=25", "CurPage=9",
+                           "ImmediateDial=1", "UsePrefix=0", "UseSuffix=0", "OnTop=0", "SpeedDial=1",
+                           "Prefix=\n", "Suffix=,,42", "LDPrefix=1\n", "AreaCode=\n", "WindowLeft=200",
                            "WindowTop=300", "[Page0]", "PageName=Work", "Name8=Desk", "Phone8=555-0199",
                            "Name0=\n", "; my modem", "COM1=/dev/ttyUSB0"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
