@@ -40,12 +40,15 @@ constexpr int kTalkDispatchMs = 50;
 
 QColor ColorOf(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-// The number box takes what is typed in upper case.
+// The number box holds upper case, by the code page's own rule, so that what it shows is
+// what a speed-dial name is compared with.
+QString UpperNumber(const QString& text) { return FromAnsi(AnsiUpper(ToAnsi(text))); }
+
 class UpperCase : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    input = input.toUpper();
+    input = UpperNumber(input);
     return Acceptable;
   }
 };
@@ -257,7 +260,7 @@ void DialerWindow::Command(int command) {
 }
 
 void DialerWindow::SetNumber(const QString& text) {
-  numberBox_->setText(text.toUpper());
+  numberBox_->setText(UpperNumber(text));
   numberBox_->repaint();
 }
 
@@ -281,7 +284,8 @@ void DialerWindow::Dial() {
 
 void DialerWindow::ShowSpeedDialPage(int page) {
   const SpeedDialPage& p = settings_.Pages[page];
-  pageButton_->setText(FromAnsi(p.PageName));
+  // An "&" in a name is shown as it is, never as a key letter.
+  pageButton_->setText(FromAnsi(p.PageName).replace('&', "&&"));
   for (int i = 0; i < kSpeedDialEntries; ++i) {
     QPushButton* button = speedButtons_[i];
     // Long names are cut with an ellipsis; the tip shows them whole.

@@ -3,6 +3,7 @@
 #include "dialer/dialer_settings.h"
 #include "dialer/phone_number.h"
 #include "dialer/serial_port.h"
+#include "platform/ansi.h"
 #include "platform/messages.h"
 
 namespace {
@@ -11,8 +12,6 @@ constexpr std::size_t kNumberBoxLength = 63;
 constexpr std::uint32_t kDialSettleMs = 4000;
 constexpr std::uint32_t kHangUpLimitMs = 3000;
 constexpr std::uint32_t kHangUpPollMs = 10;
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Reports a port failure (message `number` naming COMn) and closes the port.
 void Fail(int number, int portNumber, CommPort& port) {
@@ -31,7 +30,7 @@ void DialNumber(const std::string& text, const DialerSettings& settings, CallSta
     ShowStatus(4003);
     return;
   }
-  if (IsLetter(number[0]) && !FindSpeedDialName(settings.Pages, number)) {
+  if (AnsiIsLetter(number[0]) && !FindSpeedDialName(settings.Pages, number)) {
     ShowStatus(4013, {number});
     return;
   }

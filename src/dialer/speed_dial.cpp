@@ -1,7 +1,6 @@
 #include "dialer/speed_dial.h"
 
-#include <strings.h>
-
+#include "platform/ansi.h"
 #include "platform/format.h"
 
 SpeedDialPages FirstStartPages() {
@@ -14,9 +13,10 @@ SpeedDialPages FirstStartPages() {
 }
 
 bool FindSpeedDialName(const SpeedDialPages& pages, std::string& text) {
+  const std::string wanted = AnsiUpper(text);
   for (const SpeedDialPage& page : pages) {
     for (int i = 0; i < kSpeedDialEntries; ++i) {
-      if (strcasecmp(page.Names[i].c_str(), text.c_str()) == 0) {
+      if (AnsiUpper(page.Names[i]) == wanted) {
         text = page.Phones[i];
         return true;
       }

@@ -26,7 +26,7 @@ inline constexpr std::array<std::uint32_t, kSpeedDialPageCount> kPageColors = {
 // Ten empty pages named "Page 1 of 10" to "Page 10 of 10", in their colours.
 SpeedDialPages FirstStartPages();
 
-// Looks `text` up among the entry names of all pages, ignoring case; the first match replaces
+// Looks `text` up among the entry names of all pages, ignoring case (accented letters too); the first match replaces
 // `text` by its phone number. Returns whether a name matched.
 bool FindSpeedDialName(const SpeedDialPages& pages, std::string& text);
 

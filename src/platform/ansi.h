@@ -11,3 +11,11 @@ char32_t AnsiCodePoint(unsigned char byte);
 std::string AnsiToUtf8(std::string_view ansi);
 // Characters Windows-1252 cannot hold, and malformed UTF-8, become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
+
+// Upper case within Windows-1252: a-z, the accented small letters and the small s, oe, z
+// with caron and y with diaeresis take their capitals; the letters without a capital in
+// the code page (sharp s, micro sign) stay as they are.
+char AnsiUpper(char c);
+std::string AnsiUpper(std::string_view text);
+// Whether a Windows-1252 byte is a letter: A-Z, a-z and the accented letters.
+bool AnsiIsLetter(char c);

@@ -69,6 +69,13 @@ TEST_F(DialNumberTest, SpeedDialNamesAndNothingToDial) {
   Dial("JOHN");
   EXPECT_EQ(port.written.substr(0, 20), "ATM1L2DT12125550100\r");
 
+  // A name may begin with an accented letter: it is looked up, not turned into keypad digits.
+  settings.Pages[0].Names[0] = "\xC9mile";  // Émile
+  settings.Pages[0].Phones[0] = "555-0199";
+  port = ScriptedPort{};
+  Dial("\xC9MILE");
+  EXPECT_EQ(port.written.substr(0, 16), "ATM1L2DT5550199\r");
+
   port = ScriptedPort{};
   Dial("Mary");
   Dial("");

@@ -29,6 +29,22 @@ TEST(SpeedDial, FindSpeedDialNameIgnoresCaseAndTakesTheFirstMatch) {
   EXPECT_EQ(text, "Johnny");
 }
 
+TEST(SpeedDial, AccentedNamesAreFoundInTheNumberBoxsUpperCase) {
+  SpeedDialPages pages = FirstStartPages();
+  pages[0].Names[0] = "Jos\xE9";             // José
+  pages[0].Phones[0] = "1";
+  pages[2].Names[4] = "\xC9mile \x9Cuvre";  // Émile œuvre
+  pages[2].Phones[4] = "2";
+  pages[5].Names[8] = "Strau\xDF";          // Strauß: no capital sharp s in the code page
+  pages[5].Phones[8] = "3";
+  for (auto [typed, phone] : {std::pair{"JOS\xC9", "1"}, {"\xC9MILE \x8CUVRE", "2"}, {"\xE9mile \x9Cuvre", "2"},
+                              {"STRAU\xDF", "3"}}) {
+    std::string text = typed;
+    EXPECT_TRUE(FindSpeedDialName(pages, text)) << typed;
+    EXPECT_EQ(text, phone);
+  }
+}
+
 TEST(SpeedDial, PagesWrapAround) {
   EXPECT_EQ(NextPage(9), 0);
   EXPECT_EQ(NextPage(4), 5);

@@ -91,8 +91,10 @@ class DialerWindowTest : public QObject {
     Click(window.get(), kKeyHash);
     QCOMPARE(NumberBox(), QString("*#"));
     Click(window.get(), kClearCommand);
-    QTest::keyClicks(DlgItem(window.get(), kNumberBox), "john");
-    QCOMPARE(NumberBox(), QString("JOHN"));  // the box is upper case
+    QTest::keyClicks(DlgItem(window.get(), kNumberBox), "jos");
+    DlgItemAs<QLineEdit>(window.get(), kNumberBox)->insert(QString::fromUtf8("é strauß"));
+    // The box is upper case by the code page's rule: é has its capital, ß none.
+    QCOMPARE(NumberBox(), QString::fromUtf8("JOSÉ STRAUß"));
     // Alt+T is Always on top, not the Talk button's letter.
     QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
     QVERIFY(settings.OnTop);
@@ -113,6 +115,12 @@ class DialerWindowTest : public QObject {
     QCOMPARE(GetDlgItemText(window.get(), kSpeedDialButton), QString("Rosa"));
     QCOMPARE(Button(window.get(), kSpeedDialButton)->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     QCOMPARE(GetDlgItemText(window.get(), kSpeedDialButton + 1), QString());
+
+    // An "&" in a page name shows as it is and takes no key letter.
+    settings.Pages[0].PageName = "Family & Friends";
+    window->ShowSpeedDialPage(0);
+    QCOMPARE(Button(window.get(), kPageCommand)->text(), QString("Family && Friends"));
+    QVERIFY(Button(window.get(), kPageCommand)->shortcut().isEmpty());
   }
 
   void foldingKeepsTheWindowInPlace() {
