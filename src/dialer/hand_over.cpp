@@ -70,7 +70,13 @@ bool HandOverServer::Start(const QString& folder) {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_, &QLocalServer::newConnection, this, &HandOverServer::Accept);
-  server_->listen(path);
+  if (!server_->listen(path)) {
+    listenError_ = server_->errorString();
+    delete server_;
+    server_ = nullptr;
+    close(lock_);
+    lock_ = -1;
+  }
   return true;
 }
 

@@ -23,8 +23,11 @@ class HandOverServer : public QObject {
   explicit HandOverServer(QObject* parent = nullptr);
   ~HandOverServer() override;
 
-  // Takes the folder's lock and listens; false when another copy holds the lock.
+  // Takes the folder's lock and listens; false when another copy holds the lock. When the
+  // socket cannot listen, the lock is given up again (later starts then run on their own
+  // instead of waiting for a copy that cannot hear them) and ListenError says why.
   bool Start(const QString& folder);
+  QString ListenError() const { return listenError_; }
 
   // Whether the copy cannot take a number now (a dialog is open): the caller beeps.
   std::function<bool()> busy;
@@ -36,6 +39,7 @@ class HandOverServer : public QObject {
   void Accept();
   int lock_ = -1;
   QLocalServer* server_ = nullptr;
+  QString listenError_;
 };
 
 enum class HandOverResult { Delivered, Busy, NoDialer };

@@ -11,6 +11,8 @@
 #include "dialer/serial_port.h"
 #include "outside/ctl3d.h"
 #include "platform/info_options.h"
+#include "platform/messages.h"
+#include "platform/qt/ansi_text.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace {
@@ -48,9 +50,14 @@ int main(int argc, char** argv) {
   HandOverServer server;
   const QString folder = HandOverFolder();
   if (!folder.isEmpty() && !server.Start(folder)) {
-    if (HandOverNumber(folder, number) == HandOverResult::Busy) QApplication::beep();
-    return 0;
+    const HandOverResult handed = HandOverNumber(folder, number);
+    if (handed == HandOverResult::Busy) QApplication::beep();
+    if (handed != HandOverResult::NoDialer) return 0;
+    ShowMessage(4021, MB_OK | MB_ICONEXCLAMATION, {ToAnsi(number)});
+    return 1;
   }
+  const QString handOverFailure =
+      folder.isEmpty() ? QStringLiteral("no private folder for its socket") : server.ListenError();
 
   Ctl3dRegister();
   Ctl3dAutoSubclass();
@@ -70,6 +77,8 @@ int main(int argc, char** argv) {
   };
 
   window.show();
+  if (!handOverFailure.isEmpty())
+    ShowMessage(4020, MB_OK | MB_ICONEXCLAMATION, {ToAnsi(handOverFailure)});
   if (!number.isEmpty()) QTimer::singleShot(0, &window, [&window, number] { window.DialNumberMessage(number); });
   const int result = QApplication::exec();
   window.WriteSettings();

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +80,18 @@ class HandOverTest : public QObject {
     QCOMPARE(Finish(start), HandOverResult::Busy);
     QTest::qWait(20);
     QCOMPARE(arrived, 0);
+  }
+
+  void aCopyThatCannotListenSaysSoAndLetsLaterStartsRun() {
+    // A socket path longer than the system takes.
+    const QString folder = runtime.filePath(QString(120, 'x'));
+    QVERIFY(QDir().mkpath(folder));
+    HandOverServer first;
+    QVERIFY(first.Start(folder));
+    QVERIFY(!first.ListenError().isEmpty());
+    HandOverServer second;
+    QVERIFY(second.Start(folder));  // not left waiting for a copy that cannot hear it
+    QVERIFY(!second.ListenError().isEmpty());
   }
 
   void theLockGoesWithTheCopy() {
