@@ -11,13 +11,6 @@
 #include "view/contents_view.h"
 #include "view/notebook.h"
 
-namespace {
-
-// The card window that has the focus; the Edit menu's items follow it.
-CardEdit* FocusedCard() { return qobject_cast<CardEdit*>(QApplication::focusWidget()); }
-
-
-}  // namespace
 
 void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   Notebook* nb = &notebook;
@@ -40,10 +33,19 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   run(Command::FileSort, [nb] { nb->SortCommand(); });
   window.openCardFileNamed = [nb] { OpenCardFile(*nb, OpenMode::Named); };
 
-  // Edit: Undo only when there is something to undo, Cut, Copy and Clear only with a
-  // selection, Paste only with text on the clipboard, Select all only in a card with text.
-  const auto selection = [] { return FocusedCard() && FocusedCard()->textCursor().hasSelection(); };
-  run(Command::EditUndo, [nb] { nb->EditCommand(Command::EditUndo); }, [] { return FocusedCard() && FocusedCard()->document()->isUndoAvailable(); });
+  // Edit, on the card window of CurrentSlot wherever the focus is (a toolbar button, the
+  // contents list): Undo only when there is something to undo, Cut, Copy and Clear only with
+  // a selection, Paste only with text on the clipboard, Select all only in a card with text.
+  // Without a card each is offered, and says that a card is needed.
+  const auto card = [nb](auto rule) {
+    return [nb, rule] {
+      const int slot = nb->State().CurrentSlot;
+      return !nb->SlotCard(slot) || rule(*nb->CardEdits[slot]);
+    };
+  };
+  const auto selection = card([](const CardEdit& edit) { return edit.textCursor().hasSelection(); });
+  run(Command::EditUndo, [nb] { nb->EditCommand(Command::EditUndo); },
+      card([](const CardEdit& edit) { return edit.document()->isUndoAvailable(); }));
   run(Command::EditCut, [nb] { nb->EditCommand(Command::EditCut); }, selection);
   run(Command::EditCopy, [nb] { nb->EditCommand(Command::EditCopy); }, selection);
   run(Command::EditPaste, [nb] { nb->EditCommand(Command::EditPaste); }, [] {
@@ -51,7 +53,8 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
     return data && data->hasText();
   });
   run(Command::EditClear, [nb] { nb->EditCommand(Command::EditClear); }, selection);
-  run(Command::EditSelectAll, [nb] { nb->EditCommand(Command::EditSelectAll); }, [] { return FocusedCard() && !FocusedCard()->document()->isEmpty(); });
+  run(Command::EditSelectAll, [nb] { nb->EditCommand(Command::EditSelectAll); },
+      card([](const CardEdit& edit) { return !edit.document()->isEmpty(); }));
 
   // Card
   run(Command::CardInsert, [nb] { nb->InsertCommand(); });

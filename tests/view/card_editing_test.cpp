@@ -210,6 +210,48 @@ class CardEditingTest : public QObject {
     QCOMPARE(h.Text(0, 1), QString("Bob Brown"));
   }
 
+  void toolbarAndListKeysEditTheCurrentCard() {
+    Settings settings;
+    settings.ToolbarCommands[0] = Command::EditUndo;
+    settings.ToolbarCommands[1] = Command::EditCut;
+    settings.ToolbarCommands[2] = Command::EditCopy;
+    settings.ToolbarCommands[3] = Command::EditClear;
+    h.Stop();
+    h.Start(settings);
+    const auto click = [this](int position) { QTest::mouseClick(h.window->ToolbarButtonAt(position), Qt::LeftButton); };
+    const auto select = [this](int slot, int from, int to) {
+      QTextCursor cursor = h.Slot(slot)->textCursor();
+      cursor.setPosition(from);
+      cursor.setPosition(to, QTextCursor::KeepAnchor);
+      h.Slot(slot)->setTextCursor(cursor);
+    };
+    h.SetText(0, 2, "Bob Brown");
+    h.Slot(1)->setFocus();
+    select(1, 0, 4);
+    click(2);  // Copy: the button takes the focus and gives it back to the card
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Bob "));
+    QVERIFY(h.Slot(1)->hasFocus());
+    click(1);  // Cut
+    QCOMPARE(h.Text(0, 2), QString("Brown"));
+    click(0);  // Undo
+    QCOMPARE(h.Text(0, 2), QString("Bob Brown"));
+    select(1, 4, 9);
+    click(3);  // Clear
+    QCOMPARE(h.Text(0, 2), QString("Bob "));
+    QVERIFY(h.Slot(1)->hasFocus());
+
+    // Copy keys while the contents list has the focus copy from the card window of CurrentSlot.
+    QVERIFY(h.Run(Command::ViewContents));
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}) {
+      QGuiApplication::clipboard()->clear();
+      select(1, 0, 3);
+      h.notebook->Contents->setFocus();
+      QTest::keyClick(h.notebook->Contents, key.key(), key.keyboardModifiers());
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("Bob"));
+      QVERIFY(h.Slot(1)->hasFocus());
+    }
+  }
+
   void accelerationKeysComeBeforeTheCard() {
     h.Slot(0)->setFocus();
     QTest::keyClick(h.Slot(0), Qt::Key_PageDown);  // Next Page, not a scroll in the card
