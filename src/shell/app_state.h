@@ -14,7 +14,7 @@
 struct AppState : NotebookPosition, OpenFile {
   Settings settings;
 
-  std::int16_t ContentsSelection = -1;
+  int ContentsSelection = -1;  // a contents row: a large file has more than 32,767
   int LayoutScale = 0;
 
   // The colour chooser's custom colours, kept for the run.

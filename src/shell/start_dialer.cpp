@@ -51,18 +51,21 @@ bool StartDialer(std::string_view number, const QString& programFolder) {
 
 void RunDialCommand(const AppState& state, const CardStore& store, const DialSources& sources,
                     const QString& programFolder) {
-  int position = state.CurrentPosition();
-  if (state.ContentsViewShown && state.ContentsSelection != -1 && sources.contentsRowCard) {
-    position = sources.contentsRowCard(state.ContentsSelection);
-    if (position == 0) {  // a tab's heading row: the dialer comes up without a number
-      StartDialer({}, programFolder);
-      return;
-    }
-  } else if (sources.focusCurrentCard) {
-    sources.focusCurrentCard();
+  // The same card as the other card commands: the listed one, else the current one.
+  const CardTarget current{state.CurrentTab, state.CurrentPosition()};
+  const std::optional<CardTarget> listed =
+      state.ContentsViewShown && sources.contentsRowCard ? sources.contentsRowCard() : std::nullopt;
+  if (listed && listed->position == 0) {  // a tab's heading row: the dialer comes up without a number
+    StartDialer({}, programFolder);
+    return;
   }
-  const EditSelection selection = sources.currentCardSelection ? sources.currentCardSelection() : EditSelection{};
-  StartDialer(DialNumberOf(TabNth(store, state.CurrentTab, position), selection), programFolder);
+  if (!listed && sources.focusCurrentCard) sources.focusCurrentCard();
+  const CardTarget target = listed.value_or(current);
+  // A selection belongs to the card of CurrentSlot; another card's number is picked out.
+  const bool ownSelection = target.tab == current.tab && target.position == current.position;
+  const EditSelection selection =
+      ownSelection && sources.currentCardSelection ? sources.currentCardSelection() : EditSelection{};
+  StartDialer(DialNumberOf(TabNth(store, target.tab, target.position), selection), programFolder);
 }
 
 void InstallDialCommand(MainWindow& window, const AppState& state, const CardStore& store, DialSources sources) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <QString>
 
 #include "shell/dial_command.h"
+#include "store/card_commands.h"
 
 struct AppState;
 struct CardStore;
@@ -19,8 +21,9 @@ bool StartDialer(std::string_view number, const QString& programFolder);
 // What the Dial command needs of the notebook view. Until the view provides them there is no
 // contents row to read, no card window to focus and no selection.
 struct DialSources {
-  // The card number kept with contents row `row`; 0 for a tab's heading row.
-  std::function<int(int row)> contentsRowCard;
+  // The card of the contents row the card commands act on (position 0 for a tab's heading
+  // row); none when they act on the current card.
+  std::function<std::optional<CardTarget>()> contentsRowCard;
   // Gives the card window of CurrentSlot the focus.
   std::function<void()> focusCurrentCard;
   // The selection in the card window of CurrentSlot, as offsets into its card's Text.

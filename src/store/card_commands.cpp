@@ -1,12 +1,13 @@
 #include "store/card_commands.h"
 
 #include "platform/messages.h"
+#include "platform/text_utils.h"
 
 namespace {
 
-// A new card that is the only one of the shown tab takes the first slot.
-void FocusFirstSlotIfFirst(NotebookPosition& at, const CardStore& store, int tab) {
-  if (tab == at.CurrentTab && TabCount(store, tab) == 1) at.CurrentSlot = 0;
+// A new card that is now the first of the shown tab takes the first slot.
+void FocusFirstSlotIfFirst(NotebookPosition& at, const CardStore& store, int tab, const Card* card) {
+  if (tab == at.CurrentTab && TabFirst(store, tab) == card) at.CurrentSlot = 0;
 }
 
 }  // namespace
@@ -14,7 +15,7 @@ void FocusFirstSlotIfFirst(NotebookPosition& at, const CardStore& store, int tab
 Card* InsertCard(CardStore& store, NotebookPosition& at, bool& fileModified, CardTarget target) {
   Card* card = TabInsertAt(store, target.tab, target.position);
   if (!card) return nullptr;
-  FocusFirstSlotIfFirst(at, store, target.tab);
+  FocusFirstSlotIfFirst(at, store, target.tab, card);
   fileModified = true;
   return card;
 }
@@ -22,7 +23,7 @@ Card* InsertCard(CardStore& store, NotebookPosition& at, bool& fileModified, Car
 Card* AppendCard(CardStore& store, NotebookPosition& at, bool& fileModified) {
   Card* card = TabAppend(store, at.CurrentTab);
   if (!card) return nullptr;
-  FocusFirstSlotIfFirst(at, store, at.CurrentTab);
+  FocusFirstSlotIfFirst(at, store, at.CurrentTab, card);
   fileModified = true;
   return card;
 }
@@ -49,11 +50,14 @@ Card* DuplicateCard(CardStore& store, CardTarget target, bool duplicateAttachmen
 }
 
 bool DeleteCard(CardStore& store, CardTarget target, bool confirm, bool& fileModified) {
-  if (!TabNth(store, target.tab, target.position)) {
+  const Card* card = TabNth(store, target.tab, target.position);
+  if (!card) {
     ShowStatus(946);
     return false;
   }
-  if (confirm && ShowMessage(947, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  // The question names the card, as the contents list does, so that it is plain which goes.
+  const std::string name = card->Text[0] ? FirstLineOf(card->Text) : std::string("(empty)");
+  if (confirm && ShowMessage(947, MB_YESNO | MB_ICONQUESTION, {name}) != IDYES) return false;
   TabRemoveNth(store, target.tab, target.position);
   fileModified = true;
   return true;

@@ -258,9 +258,7 @@ bool ContentsList::LBOXSUBWNDPROC(QEvent* event) {
     }
     case QEvent::FocusOut:
       // The card commands of a toolbar button act on the row that was selected.
-      state.ContentsSelection = IsCardCommandButton(QApplication::focusWidget())
-                                    ? static_cast<std::int16_t>(SelectedRow())
-                                    : static_cast<std::int16_t>(-1);
+      state.ContentsSelection = IsCardCommandButton(QApplication::focusWidget()) ? SelectedRow() : -1;
       ClearSelectionQuietly();
       return false;
     case QEvent::ShortcutOverride:

@@ -106,7 +106,6 @@ void Notebook::ShowPageCards() {
     edit->setEnabled(true);
     edit->show();
     UpdateClip(slot);
-    if (slot == state_.CurrentSlot && edit->hasFocus()) ShowSlotCounts(slot);
   }
   // A card window about to lose its card hands the focus on first, so that typing never
   // reaches a slot without a card.
@@ -116,6 +115,13 @@ void Notebook::ShowPageCards() {
     cardEdits_[slot]->hide();
     cardEdits_[slot]->setEnabled(false);
     clipWindows_[slot]->hide();
+  }
+  // The status line follows the card of CurrentSlot, wherever the focus is.
+  if (SlotCard(state_.CurrentSlot)) {
+    ShowSlotCounts(state_.CurrentSlot);
+  } else {
+    emit charCountChanged(0);
+    emit attachmentCountChanged(0);
   }
 }
 
@@ -429,6 +435,9 @@ void Notebook::ToggleContentsView() {
 
 void Notebook::FillContentsList() {
   WaitCursor wait;
+  // A row kept for the toolbar may hold another card now; the commands that refill the list
+  // choose it again when they mean to.
+  state_.ContentsSelection = -1;
   contentsRows_->Refill(state_.ContentsViewShown);
 }
 
@@ -528,21 +537,24 @@ void Notebook::SetModified() {
   AnnounceFileState();
 }
 
+int Notebook::CommandRow() const {
+  if (!state_.ContentsViewShown) return -1;
+  const int row = state_.ContentsSelection != -1 ? state_.ContentsSelection
+                  : contents_->hasFocus()        ? contents_->SelectedRow()
+                                                 : -1;
+  return row < contentsRows_->rowCount() ? row : -1;
+}
+
 bool Notebook::ResolveCommandTarget(CardTarget& target, int& row) {
-  row = -1;
-  if (state_.ContentsViewShown) {
-    // The row selected in the list, kept when the list gave the focus to a toolbar button.
-    row = state_.ContentsSelection != -1 ? state_.ContentsSelection : contents_->hasFocus() ? contents_->SelectedRow() : -1;
-    if (row >= contentsRows_->rowCount()) row = -1;
-    if (row >= 0) {
-      if (contentsRows_->IsHeaderRow(row)) {
-        QApplication::beep();
-        contents_->SelectRowQuietly(row);
-        return false;
-      }
-      target = {contentsRows_->TabOfRow(row), contentsRows_->CardOfRow(row)};
-      return true;
+  row = CommandRow();
+  if (row >= 0) {
+    if (contentsRows_->IsHeaderRow(row)) {
+      QApplication::beep();
+      contents_->SelectRowQuietly(row);
+      return false;
     }
+    target = {contentsRows_->TabOfRow(row), contentsRows_->CardOfRow(row)};
+    return true;
   }
   target = {state_.CurrentTab, state_.CurrentPosition()};
   if (!cardEdits_[state_.CurrentSlot]->isHidden()) cardEdits_[state_.CurrentSlot]->setFocus();
@@ -550,27 +562,44 @@ bool Notebook::ResolveCommandTarget(CardTarget& target, int& row) {
 }
 
 void Notebook::AfterCardCommand(int row) {
+  const int kept = state_.ContentsSelection;
   SetModified();
   ShowPageCards();
   if (!state_.ContentsViewShown) return;
   FillContentsList();
-  if (row >= 0) contents_->SelectRowQuietly(row);
+  if (row < 0 || row >= contentsRows_->rowCount()) return;
+  contents_->SelectRowQuietly(row);
+  state_.ContentsSelection = kept;
 }
 
 void Notebook::InsertCommand() {
   CardTarget target;
   int row;
-  if (!ResolveCommandTarget(target, row) || !InsertCard(store_, state_, state_.FileModified, target)) return;
+  if (!ResolveCommandTarget(target, row)) return;
+  const Card* card = InsertCard(store_, state_, state_.FileModified, target);
+  if (!card) return;
   AfterCardCommand(row);
-  if (target.tab == state_.CurrentTab && TabCount(store_, target.tab) == 1) cardEdits_[0]->setFocus();
+  if (target.tab == state_.CurrentTab && TabFirst(store_, target.tab) == card) cardEdits_[0]->setFocus();
 }
 
 void Notebook::AppendCommand() {
+  // The row chosen in the list keeps naming its card once the new card's row is in.
+  const int row = CommandRow();
+  const int kept = state_.ContentsSelection;
+  const int chosenTab = row >= 0 ? contentsRows_->TabOfRow(row) : 0;
+  const int chosenCard = row >= 0 ? contentsRows_->CardOfRow(row) : 0;
   Card* card = AppendCard(store_, state_, state_.FileModified);
   if (!card) return;
   if (PositionOnShow(state_, state_.settings.CardsPerPage, card->Number)) ShowPageCards();
   if (TabCount(store_, state_.CurrentTab) == 1) cardEdits_[0]->setFocus();
-  if (state_.ContentsViewShown) FillContentsList();
+  if (state_.ContentsViewShown) {
+    FillContentsList();
+    if (row >= 0) {
+      const int again = chosenCard == 0 ? contentsRows_->HeaderRow(chosenTab) : contentsRows_->RowOfCard(chosenTab, chosenCard);
+      contents_->SelectRowQuietly(again);
+      if (kept != -1) state_.ContentsSelection = again;
+    }
+  }
   SetModified();
 }
 

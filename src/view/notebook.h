@@ -106,6 +106,9 @@ class Notebook : public QObject {
   // The row the contents list had selected when it lost the focus, selected again on its return.
   int LastContentsRow() const { return contentsLastRow_; }
   void SetLastContentsRow(int row) { contentsLastRow_ = row; }
+  // The row whose card the card commands and Dial act on: the one kept for a toolbar button,
+  // else the one selected in the focused list; -1 when they act on the current card.
+  int CommandRow() const;
 
   // --- Card commands and sorting
   void InsertCommand();     // 71

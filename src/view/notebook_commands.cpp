@@ -40,7 +40,7 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
   const auto card = [nb](auto rule) {
     return [nb, rule] {
       const int slot = nb->State().CurrentSlot;
-      return !nb->SlotCard(slot) || rule(*nb->CardEdits[slot]);
+      return !nb->SlotCard(slot) || rule(*nb->CardWindow(slot));
     };
   };
   const auto selection = card([](const CardEdit& edit) { return edit.textCursor().hasSelection(); });
@@ -88,7 +88,11 @@ void InstallNotebookCommands(MainWindow& window, Notebook& notebook) {
 DialSources NotebookDialSources(Notebook& notebook) {
   Notebook* nb = &notebook;
   DialSources sources;
-  sources.contentsRowCard = [nb](int row) { return nb->ContentsRows()->CardOfRow(row); };
+  sources.contentsRowCard = [nb]() -> std::optional<CardTarget> {
+    const int row = nb->CommandRow();
+    if (row < 0) return std::nullopt;
+    return CardTarget{nb->ContentsRows()->TabOfRow(row), nb->ContentsRows()->CardOfRow(row)};
+  };
   sources.focusCurrentCard = [nb] { nb->FocusCurrentCard(); };
   sources.currentCardSelection = [nb] {
     const CardEdit* edit = nb->CurrentCardWindow();

@@ -111,19 +111,21 @@ class StartDialerTest : public QObject {
     QTRY_COMPARE(Arguments(folder.filePath("args")), QStringList{"555-1234"});
     QCOMPARE(focused, 1);
 
-    // A selected contents row names the card; its tab's heading row gives no number.
+    // A selected contents row names the card, in its own tab; the selection in the card
+    // window of CurrentSlot belongs to another card and is not read.
     state.ContentsViewShown = true;
-    state.ContentsSelection = 4;
-    SetCardText(*TabNth(store, 3, 5), "Eve (212) 555-0199");
-    sources.contentsRowCard = [](int row) { return row == 4 ? 5 : 0; };
-    sources.currentCardSelection = [] { return EditSelection{}; };
+    SetCardText(*TabNth(store, 4, 5), "Eve (212) 555-0199");
+    CardTarget listed{4, 5};
+    sources.contentsRowCard = [&listed] { return std::optional<CardTarget>(listed); };
+    sources.currentCardSelection = [] { return EditSelection{0, 4}; };
     InstallDialCommand(window, state, store, sources);
     QFile::remove(folder.filePath("args"));
     QVERIFY(window.RouteCommand(Command::CardDial));
     QTRY_COMPARE(Arguments(folder.filePath("args")), QStringList{"(212)-555-0199"});
     QCOMPARE(focused, 1);
 
-    state.ContentsSelection = 0;
+    // Its tab's heading row gives no number.
+    listed = {4, 0};
     QFile::remove(folder.filePath("args"));
     QVERIFY(window.RouteCommand(Command::CardDial));
     QTRY_VERIFY(QFile::exists(folder.filePath("args")));

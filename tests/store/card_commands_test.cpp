@@ -36,8 +36,13 @@ TEST_F(CardCommands, FirstCardOfShownTabTakesSlotZero) {
   ASSERT_NE(AppendCard(store, state, state.FileModified), nullptr);
   EXPECT_EQ(state.CurrentSlot, 0);
   state.CurrentSlot = 2;
+  ASSERT_NE(InsertCard(store, state, state.FileModified, {4, 2}), nullptr);
+  EXPECT_EQ(state.CurrentSlot, 2);  // behind the first
   ASSERT_NE(InsertCard(store, state, state.FileModified, {4, 1}), nullptr);
-  EXPECT_EQ(state.CurrentSlot, 2);  // not the first any more
+  EXPECT_EQ(state.CurrentSlot, 0);  // in front of it: the new first card
+  state.CurrentSlot = 1;
+  ASSERT_NE(InsertCard(store, state, state.FileModified, {5, 1}), nullptr);
+  EXPECT_EQ(state.CurrentSlot, 1);  // another tab than the one on show
 }
 
 TEST_F(CardCommands, FullStoreChangesNothing) {
@@ -88,21 +93,26 @@ TEST_F(CardCommands, DuplicateAndDeleteWithoutCardShow946) {
 }
 
 TEST_F(CardCommands, DeleteAsksWhenConfirmationIsOn) {
-  Add(1, "a");
+  Add(1, "  Bea Bird\r\n12 Elm St");
   Add(1, "b");
-  ui.boxAnswers = {IDNO, IDYES};
+  Add(1, "");
+  ui.boxAnswers = {IDNO, IDYES, IDNO};
   EXPECT_FALSE(DeleteCard(store, {1, 1}, state.settings.ConfirmDeletion, state.FileModified));
-  EXPECT_EQ(TabCount(store, 1), 2);
+  EXPECT_EQ(TabCount(store, 1), 3);
   EXPECT_FALSE(state.FileModified);
   EXPECT_TRUE(DeleteCard(store, {1, 1}, state.settings.ConfirmDeletion, state.FileModified));
-  EXPECT_EQ(ui.boxes, (std::vector<std::string>(2, "Do you want to delete this card?")));
-  ASSERT_EQ(TabCount(store, 1), 1);
+  EXPECT_FALSE(DeleteCard(store, {1, 2}, state.settings.ConfirmDeletion, state.FileModified));
+  // The question names the card by its first line.
+  EXPECT_EQ(ui.boxes, (std::vector<std::string>{"Do you want to delete this card?\n\nBea Bird",
+                                                 "Do you want to delete this card?\n\nBea Bird",
+                                                 "Do you want to delete this card?\n\n(empty)"}));
+  ASSERT_EQ(TabCount(store, 1), 2);
   EXPECT_EQ(TabNth(store, 1, 1)->Number, 1);
   EXPECT_TRUE(state.FileModified);
 
   state.settings.ConfirmDeletion = false;
   EXPECT_TRUE(DeleteCard(store, {1, 1}, state.settings.ConfirmDeletion, state.FileModified));
-  EXPECT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes.size(), 3u);
 }
 
 TEST_F(CardCommands, AppendedCardIsOnShowOnlyOnTheSpread) {

@@ -1,6 +1,7 @@
 #include "notebook_harness.h"
 #include "shell/binder_view.h"
 #include "view/clip_window.h"
+#include "view/contents_view.h"
 
 class CardCommandsTest : public QObject {
   Q_OBJECT
@@ -19,6 +20,16 @@ class CardCommandsTest : public QObject {
     QCOMPARE(h.Text(0, 3), QString("Bob"));
     QCOMPARE(h.Slot(2)->toPlainText(), QString("Bob"));
     QCOMPARE(static_cast<BinderView*>(h.window->ClientArea())->FileStateText(), QString("*"));
+  }
+
+  void insertInFrontOfTheFirstCardMovesToSlotZero() {
+    h.Slot(2)->setFocus();
+    QVERIFY(h.Run(Command::ViewContents));      // the list has the focus
+    h.notebook->Contents()->SelectRowQuietly(1);  // card 1 of tab A
+    QVERIFY(h.Run(Command::CardInsert));
+    QCOMPARE(TabCount(h.store, 0), 7);
+    QCOMPARE(h.state.CurrentSlot, 0);
+    QVERIFY(h.Slot(0)->hasFocus());
   }
 
   void firstCardOfAnEmptyTabTakesTheFocus() {
@@ -68,7 +79,7 @@ class CardCommandsTest : public QObject {
     h.Slot(0)->setFocus();
     h.answers = {QMessageBox::No};
     QVERIFY(h.Run(Command::CardDelete));
-    QCOMPARE(h.boxes, QStringList{"Do you want to delete this card?"});
+    QCOMPARE(h.boxes, QStringList{"Do you want to delete this card?\n\nAnn"});
     QCOMPARE(h.Text(0, 1), QString("Ann"));
     QVERIFY(!h.state.FileModified);
     h.answers = {QMessageBox::Yes};

@@ -178,6 +178,21 @@ class CardEditingTest : public QObject {
     QCOMPARE(view->AttachmentCount(), 0);
   }
 
+  void statusBoxesFollowPageTurnsWithoutTheFocus() {
+    h.SetText(1, 2, "Carol");
+    TabNth(h.store, 1, 2)->AttachmentBlock.resize(3);
+    auto* view = static_cast<BinderView*>(h.window->ClientArea());
+    h.Slot(1)->setFocus();
+    h.window->ToolbarButtonAt(0)->setFocus();
+    QVERIFY(h.Run(Command::ViewNextPage));  // tab B: its card 2 in slot 1
+    QCOMPARE(view->CharCount(), 5);
+    QCOMPARE(view->AttachmentCount(), 3);
+    TabClear(h.store, 2);
+    QVERIFY(h.Run(Command::ViewNextPage));  // tab C has no card for slot 1
+    QCOMPARE(view->CharCount(), 0);
+    QCOMPARE(view->AttachmentCount(), 0);
+  }
+
   void editCommandsNeedACard() {
     TabClear(h.store, 5);
     h.notebook->TurnTo(5, 1);
@@ -245,8 +260,8 @@ class CardEditingTest : public QObject {
     for (const QKeyCombination key : {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}) {
       QGuiApplication::clipboard()->clear();
       select(1, 0, 3);
-      h.notebook->Contents->setFocus();
-      QTest::keyClick(h.notebook->Contents, key.key(), key.keyboardModifiers());
+      h.notebook->Contents()->setFocus();
+      QTest::keyClick(h.notebook->Contents(), key.key(), key.keyboardModifiers());
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("Bob"));
       QVERIFY(h.Slot(1)->hasFocus());
     }

@@ -62,8 +62,38 @@ class ContentsViewTest : public QObject {
     QCOMPARE(Roles(Rows()->rowCount() - 1), (QList<int>{OtherTab, 6, 0}));
     // The Dial command reads the card of a row the same way.
     const DialSources dial = NotebookDialSources(*h.notebook);
-    QCOMPARE(dial.contentsRowCard(2), 2);
-    QCOMPARE(dial.contentsRowCard(8), 0);
+    List()->SelectRowQuietly(2);
+    QCOMPARE(dial.contentsRowCard()->tab, 0);
+    QCOMPARE(dial.contentsRowCard()->position, 2);
+    List()->SelectRowQuietly(8);
+    QCOMPARE(dial.contentsRowCard()->tab, 2);
+    QCOMPARE(dial.contentsRowCard()->position, 0);
+  }
+
+  void cardCommandsAndDialTakeTheSameCard() {
+    SetCardText(*TabNth(h.store, 0, 1), "Ann 555-1111");
+    SetCardText(*TabNth(h.store, 0, 3), "Cat 555-3333");
+    h.Slot(0)->setFocus();
+    h.Run(Command::ViewContents);
+    Click(3);  // card 3 of tab A, on the page on show; the list keeps the focus
+    const DialSources dial = NotebookDialSources(*h.notebook);
+    QCOMPARE(dial.contentsRowCard()->position, 3);
+    h.answers = {QMessageBox::No};
+    QVERIFY(h.Run(Command::CardDelete));
+    QCOMPARE(h.boxes, QStringList{"Do you want to delete this card?\n\nCat 555-3333"});
+    // Appending leaves the chosen row on its card, for the keys and for a toolbar button.
+    QVERIFY(h.Run(Command::CardAppend));
+    QCOMPARE(List()->SelectedRow(), 3);
+    QCOMPARE(dial.contentsRowCard()->position, 3);
+    h.window->ToolbarButtonAt(6)->setFocus();
+    QCOMPARE(h.state.ContentsSelection, 3);
+    QVERIFY(h.Run(Command::CardAppend));
+    QCOMPARE(h.state.ContentsSelection, 3);
+    QCOMPARE(List()->SelectedRow(), 3);
+    // A sort puts other cards under the rows: the commands go back to the current card.
+    QVERIFY(h.Run(Command::FileSort));
+    QCOMPARE(h.state.ContentsSelection, -1);
+    QVERIFY(!dial.contentsRowCard());
   }
 
   void typingShowsInTheList() {
@@ -185,6 +215,17 @@ class ContentsViewTest : public QObject {
     QCOMPARE(Rows()->rowCount(), kMaxCardsInFile + 27);
     h.Run(Command::ViewLastPage);
     QCOMPARE(Rows()->TabOfRow(List()->SelectedRow()), OtherTab);
+    // A row far down the list stays the toolbar's target.
+    const int row = Rows()->HeaderRow(20) + 5;
+    QVERIFY(row > 32767);
+    SetCardText(*TabNth(h.store, 20, 5), "Uma");
+    SetCardText(*TabNth(h.store, 20, 6), "Vic");
+    Click(row);
+    h.window->ToolbarButtonAt(6)->setFocus();
+    QCOMPARE(h.state.ContentsSelection, row);
+    h.answers = {QMessageBox::Yes};
+    QVERIFY(h.Run(Command::CardDelete));
+    QCOMPARE(h.Text(20, 5), QString("Vic"));
   }
 };
 
