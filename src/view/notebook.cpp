@@ -117,12 +117,10 @@ void Notebook::ShowPageCards() {
     clipWindows_[slot]->hide();
   }
   // The status line follows the card of CurrentSlot, wherever the focus is.
-  if (SlotCard(state_.CurrentSlot)) {
+  if (SlotCard(state_.CurrentSlot))
     ShowSlotCounts(state_.CurrentSlot);
-  } else {
-    emit charCountChanged(0);
-    emit attachmentCountChanged(0);
-  }
+  else
+    ClearCardCounts();
 }
 
 void Notebook::FocusNearestCard(int slot) {
