@@ -160,8 +160,9 @@ void SyncFolder(const std::string& folder) {
 }
 
 // Rewrites the file in place: the whole new contents are made in memory first, the space for
-// them is reserved, and only then is the file overwritten.
-bool SaveInPlace(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+// them is reserved, and only then is the file overwritten. Anything but a regular file (a
+// device, a pipe) just gets the contents written into it.
+bool SaveInPlace(const std::string& path, const std::function<bool(std::FILE*)>& write, bool regular = true) {
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char* buffer = nullptr;
@@ -171,10 +172,13 @@ bool SaveInPlace(const std::string& path, const std::function<bool(std::FILE*)>&
     ok = write(memory) && !Fails(SaveStep::Flush) && std::fflush(memory) == 0;
     ok = std::fclose(memory) == 0 && ok;
   }
-  if (ok && size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0)
+  if (ok && regular && size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0)
     ok = errno == EOPNOTSUPP;  // no reservation on this file system: the write will tell
-  ok = ok && lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, buffer, size) &&
-       ftruncate(fd, static_cast<off_t>(size)) == 0 && Sync(fd);
+  if (regular)
+    ok = ok && lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, buffer, size) &&
+         ftruncate(fd, static_cast<off_t>(size)) == 0 && Sync(fd);
+  else
+    ok = ok && WriteAll(fd, buffer, size);
   std::free(buffer);
   const bool closed = close(fd) == 0 && !Fails(SaveStep::Close);
   return ok && closed;
@@ -229,6 +233,7 @@ bool SaveFileAtomically(const std::string& linkOrPath, const std::function<bool(
     return false;
   }
   const bool regular = exists && S_ISREG(old.st_mode);
+  if (exists && !regular && !S_ISDIR(old.st_mode)) return SaveInPlace(path, write, false);
   if (regular && old.st_nlink > 1) return SaveInPlace(path, write);
 
   RemoveStaleTemporaries(path);

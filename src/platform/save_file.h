@@ -16,7 +16,8 @@
 // rename would lose something, the file is rewritten in place instead, once the whole new
 // contents are ready in memory and the disk space for them is reserved: when the folder cannot
 // be written, when the file has other hard links (they keep sharing it), and when its owner,
-// group or an extended attribute cannot be given to a new file.
+// group or an extended attribute cannot be given to a new file. A device or a pipe is written
+// into, never replaced.
 //
 // The write function gets the open file to write to and reports success. When the save fails
 // before it is called (the file cannot be written or made) the result is false with errno

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +80,14 @@ TEST_F(ConvertTest, Failures) {
   EXPECT_EQ(Run("convert in.csv no/such/folder/out.qdr"), 1);
   EXPECT_NE(err.find("Error opening file 'no/such/folder/out.qdr' as output"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("out.qdr")));
+
+  // A disk that fills up while writing is a write error, and a device is written into, never
+  // replaced (root works on its own copy of /dev/full, which it could replace).
+  const std::string full = geteuid() == 0 ? Path("full") : "/dev/full";
+  if (geteuid() == 0) ASSERT_EQ(mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  EXPECT_EQ(Run("convert in.csv " + full), 1);
+  EXPECT_EQ(err, "1 comma-delimited record(s) have been read\nquendry-cli: Error writing file '" + full + "'\n");
+  EXPECT_TRUE(fs::is_character_file(full));
 
   EXPECT_EQ(Run("convert in.csv"), 2);
   EXPECT_EQ(Run("convert in.csv out.qdr --delimiter pipe"), 2);
