@@ -10,7 +10,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(native_file_fuzz cardfile_fuzz csv_fuzz quendry_profile_fuzz plick_profile_fuzz)
+  for source in fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
 
 build=build/fuzz
