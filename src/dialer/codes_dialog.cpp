@@ -119,18 +119,18 @@ CodesDialog::CodesDialog(QWidget* parent) : QDialog(parent) {
   // The labels and lists belong to no one page: they move to the page that shows.
   lists_ = new QWidget;
   auto* grid = new QGridLayout(lists_);
-  auto* groupLabel = new QLabel;
+  groupLabel_ = new QLabel;
   auto* entryLabel = new QLabel("Cities:");
-  SetDlgItemId(groupLabel, kGroupLabel);
+  SetDlgItemId(groupLabel_, kGroupLabel);
   SetDlgItemId(entryLabel, kEntryLabel);
-  QListWidget* groups = CodeList(new TypeAheadList, kGroupList);
-  QListWidget* entries = CodeList(new QListWidget, kEntryList);
-  groupLabel->setBuddy(groups);
-  entryLabel->setBuddy(entries);
-  grid->addWidget(groupLabel, 0, 0);
+  groups_ = CodeList(new TypeAheadList, kGroupList);
+  entries_ = CodeList(new QListWidget, kEntryList);
+  groupLabel_->setBuddy(groups_);
+  entryLabel->setBuddy(entries_);
+  grid->addWidget(groupLabel_, 0, 0);
   grid->addWidget(entryLabel, 0, 1);
-  grid->addWidget(groups, 1, 0);
-  grid->addWidget(entries, 1, 1);
+  grid->addWidget(groups_, 1, 0);
+  grid->addWidget(entries_, 1, 1);
   for (QWidget*& page : pages_) {
     page = new QWidget;
     new QVBoxLayout(page);
@@ -143,11 +143,11 @@ CodesDialog::CodesDialog(QWidget* parent) : QDialog(parent) {
   TabDlgShowPage(this, kWorldPage);
   PageChanged(kWorldPage);
 
-  connect(groups, &QListWidget::itemSelectionChanged, this, &CodesDialog::GroupChosen);
+  connect(groups_, &QListWidget::itemSelectionChanged, this, &CodesDialog::GroupChosen);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   Ctl3dSubclassDlg(this);
   resize(DluX(this, kWidthDlu), DluY(this, kHeightDlu));
-  groups->setFocus();
+  groups_->setFocus();
 }
 
 void CodesDialog::PageChanged(int page) {
@@ -157,23 +157,21 @@ void CodesDialog::PageChanged(int page) {
   const bool hadFocus = focus == pages_[page] || lists_->isAncestorOf(focus);
   pages_[page]->layout()->addWidget(lists_);
   lists_->show();
-  if (hadFocus) DlgItem(this, kGroupList)->setFocus();
-  SetDlgItemText(this, kGroupLabel, page == kUsaPage ? "States:" : "Countries:");
-  auto* groups = DlgItemAs<QListWidget>(this, kGroupList);
-  groups->clear();
-  DlgItemAs<QListWidget>(this, kEntryList)->clear();  // no group of this page is chosen
+  if (hadFocus) groups_->setFocus();
+  groupLabel_->setText(page == kUsaPage ? "States:" : "Countries:");
+  groups_->clear();
+  entries_->clear();  // no group of this page is chosen
   for (const GroupLine& line : GroupHeadLines(static_cast<DirectoryPage>(page))) {
-    auto* item = new QListWidgetItem(FromAnsi(line.Text), groups);
+    auto* item = new QListWidgetItem(FromAnsi(line.Text), groups_);
     item->setData(Qt::UserRole, line.Code);
   }
 }
 
 void CodesDialog::GroupChosen() {
-  const QList<QListWidgetItem*> chosen = DlgItemAs<QListWidget>(this, kGroupList)->selectedItems();
-  auto* entries = DlgItemAs<QListWidget>(this, kEntryList);
-  entries->clear();
+  const QList<QListWidgetItem*> chosen = groups_->selectedItems();
+  entries_->clear();
   if (chosen.isEmpty()) return;
   const auto page = static_cast<DirectoryPage>(TabDlgCurrentPage(this));
   for (const std::string& line : GroupEntryLines(page, chosen.front()->data(Qt::UserRole).toInt()))
-    entries->addItem(FromAnsi(line));
+    entries_->addItem(FromAnsi(line));
 }

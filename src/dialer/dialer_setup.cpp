@@ -42,8 +42,8 @@ QComboBox* List(int id, const QStringList& items, int selected) {
   return list;
 }
 
-std::string Text(const QWidget* dialog, int id, int limit) {
-  return ToAnsi(GetDlgItemText(dialog, id)).substr(0, static_cast<std::size_t>(limit));
+std::string Text(const QLineEdit* edit) {
+  return ToAnsi(edit->text()).substr(0, static_cast<std::size_t>(edit->maxLength()));
 }
 
 }  // namespace
@@ -63,45 +63,52 @@ DialerSetupDialog::DialerSetupDialog(DialerSettings& s, QWidget* parent) : QDial
 
   auto* modem = new QGroupBox("Modem: ");
   auto* modemLayout = new QGridLayout(modem);
-  auto* tone = WithId(new QRadioButton("&Tone"), kTone);
+  tone_ = WithId(new QRadioButton("&Tone"), kTone);
   auto* pulse = WithId(new QRadioButton("&Pulse"), kPulse);
-  tone->setChecked(s.DialType != 0);
+  tone_->setChecked(s.DialType != 0);
   pulse->setChecked(s.DialType == 0);
-  modemLayout->addWidget(tone, 0, 0);
+  modemLayout->addWidget(tone_, 0, 0);
   modemLayout->addWidget(pulse, 0, 1);
   modemLayout->addWidget(new QLabel("COM Port:"), 1, 0);
-  modemLayout->addWidget(List(kPort, {"COM1", "COM2", "COM3", "COM4"}, s.Port), 1, 1);
+  port_ = List(kPort, {"COM1", "COM2", "COM3", "COM4"}, s.Port);
+  modemLayout->addWidget(port_, 1, 1);
   modemLayout->addWidget(new QLabel("Baud rate:"), 2, 0);
-  modemLayout->addWidget(List(kBaud, {"300", "600", "1200", "2400", "4800", "9600", "19200"}, s.Speed), 2, 1);
+  baud_ = List(kBaud, {"300", "600", "1200", "2400", "4800", "9600", "19200"}, s.Speed);
+  modemLayout->addWidget(baud_, 2, 1);
   modemLayout->addWidget(new QLabel("Speaker:"), 3, 0);
-  modemLayout->addWidget(List(kSpeaker, {"Off", "Low", "Medium", "High"}, s.Speaker), 3, 1);
+  speaker_ = List(kSpeaker, {"Off", "Low", "Medium", "High"}, s.Speaker);
+  modemLayout->addWidget(speaker_, 3, 1);
 
   auto* options = WithId(new QGroupBox("Options: "), kOptionsGroup);
   auto* optionsLayout = new QGridLayout(options);
-  auto* immediate = WithId(new QCheckBox("&Immediate dialing"), kImmediate);
-  immediate->setChecked(s.ImmediateDial);
-  auto* usePrefix = WithId(new QCheckBox("Use p&refix:"), kUsePrefix);
-  usePrefix->setChecked(s.UsePrefix);
-  auto* useSuffix = WithId(new QCheckBox("Use &suffix:"), kUseSuffix);
-  useSuffix->setChecked(s.UseSuffix);
-  optionsLayout->addWidget(immediate, 0, 0, 1, 2);
-  optionsLayout->addWidget(usePrefix, 1, 0);
-  optionsLayout->addWidget(Edit(kPrefix, kAffixEdit, s.Prefix), 1, 1);
-  optionsLayout->addWidget(useSuffix, 2, 0);
-  optionsLayout->addWidget(Edit(kSuffix, kAffixEdit, s.Suffix), 2, 1);
+  immediate_ = WithId(new QCheckBox("&Immediate dialing"), kImmediate);
+  immediate_->setChecked(s.ImmediateDial);
+  usePrefix_ = WithId(new QCheckBox("Use p&refix:"), kUsePrefix);
+  usePrefix_->setChecked(s.UsePrefix);
+  useSuffix_ = WithId(new QCheckBox("Use &suffix:"), kUseSuffix);
+  useSuffix_->setChecked(s.UseSuffix);
+  prefix_ = Edit(kPrefix, kAffixEdit, s.Prefix);
+  suffix_ = Edit(kSuffix, kAffixEdit, s.Suffix);
+  optionsLayout->addWidget(immediate_, 0, 0, 1, 2);
+  optionsLayout->addWidget(usePrefix_, 1, 0);
+  optionsLayout->addWidget(prefix_, 1, 1);
+  optionsLayout->addWidget(useSuffix_, 2, 0);
+  optionsLayout->addWidget(suffix_, 2, 1);
   auto* answerRow = new QHBoxLayout;
-  QLineEdit* answer = Edit(kAnswerDelay, 5, std::to_string(s.AnswerDelay));
-  answer->setMaximumWidth(answer->fontMetrics().horizontalAdvance("000000") + 12);
+  answerDelay_ = Edit(kAnswerDelay, 5, std::to_string(s.AnswerDelay));
+  answerDelay_->setMaximumWidth(answerDelay_->fontMetrics().horizontalAdvance("000000") + 12);
   answerRow->addWidget(new QLabel("Answer after"));
-  answerRow->addWidget(answer);
+  answerRow->addWidget(answerDelay_);
   answerRow->addWidget(new QLabel("seconds"));
   answerRow->addStretch();
   optionsLayout->addLayout(answerRow, 3, 0, 1, 2);
 
   auto* numbers = new QGroupBox("Telephone numbers: ");
   auto* numbersLayout = new QFormLayout(numbers);
-  numbersLayout->addRow("Long distance prefix:", Edit(kLDPrefix, kCodeEdit, s.LDPrefix));
-  numbersLayout->addRow("Current area code:", Edit(kAreaCode, kCodeEdit, s.AreaCode));
+  ldPrefix_ = Edit(kLDPrefix, kCodeEdit, s.LDPrefix);
+  areaCode_ = Edit(kAreaCode, kCodeEdit, s.AreaCode);
+  numbersLayout->addRow("Long distance prefix:", ldPrefix_);
+  numbersLayout->addRow("Current area code:", areaCode_);
 
   auto* ok = WithId(new QPushButton("&Ok"), kOk);
   auto* cancel = WithId(new QPushButton("&Cancel"), kCancel);
@@ -122,17 +129,17 @@ DialerSetupDialog::DialerSetupDialog(DialerSettings& s, QWidget* parent) : QDial
 
 void DialerSetupDialog::Ok() {
   DialerSettings& s = settings_;
-  s.DialType = IsDlgButtonChecked(this, kTone) ? 1 : 0;
-  s.Port = static_cast<std::int16_t>(DlgItemAs<QComboBox>(this, kPort)->currentIndex());
-  s.Speed = static_cast<std::int16_t>(DlgItemAs<QComboBox>(this, kBaud)->currentIndex());
-  s.Speaker = static_cast<std::int16_t>(DlgItemAs<QComboBox>(this, kSpeaker)->currentIndex());
-  s.ImmediateDial = IsDlgButtonChecked(this, kImmediate);
-  s.UsePrefix = IsDlgButtonChecked(this, kUsePrefix);
-  s.UseSuffix = IsDlgButtonChecked(this, kUseSuffix);
-  s.Prefix = Text(this, kPrefix, kAffixEdit);
-  s.Suffix = Text(this, kSuffix, kAffixEdit);
-  s.LDPrefix = Text(this, kLDPrefix, kCodeEdit);
-  s.AreaCode = Text(this, kAreaCode, kCodeEdit);
-  s.AnswerDelay = static_cast<std::uint16_t>(AnswerDelayFromText(GetDlgItemText(this, kAnswerDelay)));
+  s.DialType = tone_->isChecked() ? 1 : 0;
+  s.Port = static_cast<std::int16_t>(port_->currentIndex());
+  s.Speed = static_cast<std::int16_t>(baud_->currentIndex());
+  s.Speaker = static_cast<std::int16_t>(speaker_->currentIndex());
+  s.ImmediateDial = immediate_->isChecked();
+  s.UsePrefix = usePrefix_->isChecked();
+  s.UseSuffix = useSuffix_->isChecked();
+  s.Prefix = Text(prefix_);
+  s.Suffix = Text(suffix_);
+  s.LDPrefix = Text(ldPrefix_);
+  s.AreaCode = Text(areaCode_);
+  s.AnswerDelay = static_cast<std::uint16_t>(AnswerDelayFromText(answerDelay_->text()));
   accept();
 }

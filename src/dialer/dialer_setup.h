@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
 struct DialerSettings;
 
 // The Dialer Setup dialog (template DIALER_SETUP): modem, options and number rules. Ok stores
@@ -15,6 +19,18 @@ class DialerSetupDialog : public QDialog {
  private:
   void Ok();
   DialerSettings& settings_;
+  QRadioButton* tone_;
+  QComboBox* port_;
+  QComboBox* baud_;
+  QComboBox* speaker_;
+  QCheckBox* immediate_;
+  QCheckBox* usePrefix_;
+  QCheckBox* useSuffix_;
+  QLineEdit* prefix_;
+  QLineEdit* suffix_;
+  QLineEdit* answerDelay_;
+  QLineEdit* ldPrefix_;
+  QLineEdit* areaCode_;
 };
 
 // The "Answer after" field as a number of seconds: digits only, at most 65535; 25 otherwise.

@@ -23,5 +23,5 @@ bool SaveFileAs(Notebook& notebook);
 void SetWindowTitle(QWidget* window, const std::string& name);
 
 // The folder the choosers start in: the one of the file chosen last, at first the folder the
-// program was started in.
+// program was started in. One for the whole program, as every File command shares it.
 const std::string& FileDialogDirectory();

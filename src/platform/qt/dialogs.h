@@ -23,7 +23,8 @@ int RunModalDialog(QDialog& dialog);
 
 // Tests answer dialogs instead of a person: while an answerer is installed RunModalDialog
 // hands it the prepared dialog (controls reachable by id) and returns what it returns, without
-// running a modal loop. Returns the answerer installed before.
+// running a modal loop. Returns the answerer installed before. There is one answerer for the
+// process, as there is one person in front of it; the program itself never installs one.
 using DialogAnswerer = std::function<int(QDialog&)>;
 DialogAnswerer SetDialogAnswerer(DialogAnswerer answerer);
 
