@@ -5,54 +5,109 @@
 #include "files/byte_stream.h"
 #include "files/cardfile.h"
 #include "files/progress_cursor.h"
+#include "files/text_encoding.h"
 #include "platform/messages.h"
 
 namespace {
 
-// Reads a file record by record. A record ends at CR LF, or at the end of the file; it may be
-// longer than a card holds, so none of the file is passed over unread.
+// Reads a file record by record, in the cards' Windows-1252 whatever the file's encoding. A
+// record ends at a line end (CR LF, LF, CR, or CR CR LF as some programs write it), or at the
+// end of the file; it may be longer than a card holds, so none of the file is passed over
+// unread. A line break inside quotation marks belongs to the field when a quotation mark
+// further on closes that field; quotation marks that close nothing (the format writes a card's
+// own marks as they are) leave the line break ending the record.
 class RecordReader {
  public:
   explicit RecordReader(std::FILE* file) : file_(file) {}
 
   // The next record, valid until the next call; false at the end of the file or on an error.
   bool Next(std::string_view& record) {
-    for (std::size_t searched = 0;;) {
-      std::string_view held(buffer_.data() + start_, buffer_.size() - start_);
-      std::size_t end = held.find("\r\n", searched);
-      if (end != std::string_view::npos) {
-        record = held.substr(0, end);
-        start_ += end + 2;
-        return true;
-      }
-      searched = held.empty() ? 0 : held.size() - 1;  // a CR at the end may meet its LF
-      if (!Fill()) {
-        if (start_ == buffer_.size()) return false;
-        record = std::string_view(buffer_).substr(start_);
-        start_ = buffer_.size();
+    if (start_ >= kBlock) {
+      buffer_.erase(0, start_);
+      start_ = 0;
+    }
+    if (!Have(start_)) return false;
+    bool quoted = false;
+    std::size_t i = start_;
+    for (; Have(i); ++i) {
+      char c = buffer_[i];
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (c == '\r' || c == '\n') {
+        std::size_t end = LineEnd(i);
+        if (quoted && ClosedFurtherOn(end)) {
+          i = end - 1;
+          continue;
+        }
+        record = std::string_view(buffer_).substr(start_, i - start_);
+        start_ = end;
         return true;
       }
     }
+    record = std::string_view(buffer_).substr(start_);
+    start_ = buffer_.size();
+    return true;
   }
   bool Failed() const { return std::ferror(file_) != 0; }
+  int Replaced() const { return decoder_.Replaced(); }
 
  private:
   static constexpr std::size_t kBlock = 64 * 1024;
+  // How far a quoted field may run across line breaks.
+  static constexpr std::size_t kLongestQuotedField = 64 * 1024;
 
-  // Appends the next block of the file to what is held; false when nothing more came.
-  bool Fill() {
-    buffer_.erase(0, start_);
-    start_ = 0;
+  // Whether position i is held, reading on as needed.
+  bool Have(std::size_t i) {
+    while (i >= buffer_.size())
+      if (!More()) return false;
+    return true;
+  }
+
+  // Appends the next block of the file; false once the file has no more.
+  bool More() {
+    if (ended_) return false;
+    raw_.resize(kBlock);
+    std::size_t got = std::fread(raw_.data(), 1, kBlock, file_);
+    if (got > 0) {
+      decoder_.Decode(std::string_view(raw_.data(), got), buffer_);
+      return true;
+    }
     std::size_t held = buffer_.size();
-    buffer_.resize(held + kBlock);
-    std::size_t got = std::fread(buffer_.data() + held, 1, kBlock, file_);
-    buffer_.resize(held + got);
-    return got > 0;
+    decoder_.Finish(buffer_);
+    ended_ = true;
+    return buffer_.size() > held;
+  }
+
+  // The position after the line end that starts at i.
+  std::size_t LineEnd(std::size_t i) {
+    if (buffer_[i] == '\n') return i + 1;
+    std::size_t j = i + 1;
+    while (Have(j) && buffer_[j] == '\r') ++j;
+    return Have(j) && buffer_[j] == '\n' ? j + 1 : i + 1;
+  }
+
+  // Whether the next single quotation mark from i ends a field: a delimiter, a line end or the
+  // end of the file follows it, blanks aside. Doubled marks stand for one inside the field.
+  bool ClosedFurtherOn(std::size_t i) {
+    for (std::size_t j = i; j - i < kLongestQuotedField && Have(j); ++j) {
+      if (buffer_[j] != '"') continue;
+      if (Have(j + 1) && buffer_[j + 1] == '"') {
+        ++j;
+        continue;
+      }
+      std::size_t k = j + 1;
+      while (Have(k) && buffer_[k] == ' ') ++k;
+      return !Have(k) || std::string_view(",;\t\r\n").find(buffer_[k]) != std::string_view::npos;
+    }
+    return false;
   }
 
   std::FILE* file_;
+  AnsiDecoder decoder_;
+  std::string raw_;
   std::string buffer_;
   std::size_t start_ = 0;
+  bool ended_ = false;
 };
 
 // The first position from i that holds a, b or c, or the end.
@@ -61,12 +116,21 @@ std::size_t FindStop(std::string_view s, std::size_t i, char a, char b, char c) 
   return i;
 }
 
-// Appends field characters up to the first a, b or c (or the end) and returns where it stopped.
-std::size_t AddFieldRun(std::string_view record, std::size_t i, char a, char b, char c, std::string& out) {
-  std::size_t stop = FindStop(record, i, a, b, c);
+// Appends field characters up to the first a, CR or LF (or the end) and returns where it stopped.
+std::size_t AddFieldRun(std::string_view record, std::size_t i, char a, std::string& out) {
+  std::size_t stop = FindStop(record, i, a, '\r', '\n');
   out.append(record, i, stop - i);
   return stop;
 }
+
+// A line break inside a field (CR LF, CR or LF) becomes the card's CR LF; returns the position
+// after it.
+std::size_t AddLineBreak(std::string_view record, std::size_t i, std::string& out) {
+  out += "\r\n";
+  return record[i] == '\r' && i + 1 < record.size() && record[i + 1] == '\n' ? i + 2 : i + 1;
+}
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -76,11 +140,8 @@ void ParseCsvQuoted(std::string_view record, std::string& out) {
   out.clear();
   for (std::size_t i = record.find('"'); i < record.size();) {
     // i is an opening quotation mark.
-    std::size_t j = AddFieldRun(record, i + 1, '"', '\r', '\r', out);
-    while (j < record.size() && record[j] == '\r') {
-      out += "\r\n";
-      j = AddFieldRun(record, j + 1, '"', '\r', '\r', out);
-    }
+    std::size_t j = AddFieldRun(record, i + 1, '"', out);
+    while (j < record.size() && IsLineBreak(record[j])) j = AddFieldRun(record, AddLineBreak(record, j, out), '"', out);
     if (j >= record.size()) break;
     if (record[j - 1] != '"') out += "\r\n";
     i = record.find('"', j + 1);
@@ -91,13 +152,20 @@ void ParseCsvDelimited(std::string_view record, char delimiter, std::string& out
   out.clear();
   bool inQuotes = false;
   for (std::size_t i = 0; i < record.size();) {
-    i = AddFieldRun(record, i, '"', '\r', inQuotes ? '\r' : delimiter, out);
+    std::size_t stop = i;
+    while (stop < record.size() && record[stop] != '"' && !IsLineBreak(record[stop]) &&
+           (inQuotes || record[stop] != delimiter))
+      ++stop;
+    out.append(record, i, stop - i);
+    i = stop;
     if (i >= record.size()) break;
     char c = record[i];
+    if (IsLineBreak(c)) {
+      i = AddLineBreak(record, i, out);
+      continue;
+    }
     if (c == '"')
       inQuotes = !inQuotes;
-    else if (c == '\r')
-      out += "\r\n";
     else if (i == 0 || record[i - 1] != delimiter)
       out += "\r\n";
     ++i;
@@ -167,7 +235,7 @@ ReadOutcome ImportCsv(std::FILE* file, CardStore& store, const ExchangeOptions& 
     if (taken % 100 == 0) ShowStatus(925, {created});
   }
   if (reader.Failed()) return {.status = ReadStatus::Failed};
-  return {.status = status, .countMessage = 925, .count = created, .shortened = shortened};
+  return {.status = status, .countMessage = 925, .count = created, .shortened = shortened, .replaced = reader.Replaced()};
 }
 
 WriteOutcome ExportCsv(std::FILE* file, const CardStore& store, const ExchangeOptions& options) {

@@ -28,6 +28,7 @@ void ShowReadOutcome(const ReadOutcome& outcome, const std::string& path) {
   ShowProblem(outcome.status);
   if (outcome.countMessage) ShowStatus(outcome.countMessage, {outcome.count, outcome.outOf});
   if (outcome.shortened > 0) ShowMessage(924, MB_ICONEXCLAMATION, {outcome.shortened});
+  if (outcome.replaced > 0) ShowMessage(970, MB_ICONEXCLAMATION, {outcome.replaced});
   if (outcome.Read() || path.empty()) return;
   if (outcome.status == ReadStatus::NotOpened)
     ShowMessage(912, kWarning, {Utf8ToAnsi(path), outcome.error});

@@ -27,6 +27,7 @@ struct ReadOutcome {
   int count = 0;
   int outOf = 0;
   int shortened = 0;  // comma-delimited records cut to fit a card (924)
+  int replaced = 0;   // characters of the file the cards' character set has not, each now '?' (970)
 
   bool Read() const { return status == ReadStatus::Read; }
 };
@@ -46,7 +47,8 @@ struct WriteOutcome {
   bool Written() const { return status == WriteStatus::Written; }
 };
 
-// The reader's own messages in the order the read met them (the damage, then the count), then,
+// The reader's own messages in the order the read met them (the damage, the count, what was
+// changed to fit the cards), then,
 // when the read failed and `path` is not empty, 910 naming the file (912 when it could not be
 // opened). Paths are the system's bytes; messages show them in the program's character set.
 void ShowReadOutcome(const ReadOutcome& outcome, const std::string& path);

@@ -26,6 +26,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+}  // namespace
+
 char AnsiOf(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
   for (int i = 0; i < 32; ++i)
@@ -33,7 +35,27 @@ char AnsiOf(char32_t cp) {
   return '?';
 }
 
-}  // namespace
+int DecodeUtf8Character(std::string_view utf8, std::size_t at, char32_t& cp) {
+  auto b = static_cast<unsigned char>(utf8[at]);
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  }
+  int length = b >= 0xC2 && b <= 0xDF ? 2 : (b & 0xF0) == 0xE0 ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+  if (length == 0) return -1;
+  cp = b & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    if (at + k >= utf8.size()) return 0;
+    auto next = static_cast<unsigned char>(utf8[at + k]);
+    if ((next & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (next & 0x3F);
+    // Overlong forms, surrogates and code points past U+10FFFF show at the second byte.
+    if (k == 1 && ((length == 3 && cp < 0x20) || (length == 3 && cp >= 0x360 && cp < 0x380) ||
+                   (length == 4 && (cp < 0x10 || cp > 0x10F))))
+      return -1;
+  }
+  return length;
+}
 
 char32_t AnsiCodePoint(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b; }
 
@@ -47,29 +69,11 @@ std::string AnsiToUtf8(std::string_view ansi) {
 std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + extra >= utf8.size() + (extra == 0 ? 1 : 0)) {
-      out.push_back('?');
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      auto cont = static_cast<unsigned char>(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    if (!ok) {
-      out.push_back('?');
-      ++i;
-      continue;
-    }
-    out.push_back(AnsiOf(cp));
-    i += extra + 1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp;
+    int length = DecodeUtf8Character(utf8, i, cp);
+    out.push_back(length > 0 ? AnsiOf(cp) : '?');
+    i += length > 0 ? length : 1;
   }
   return out;
 }

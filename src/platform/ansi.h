@@ -8,6 +8,14 @@
 // The Unicode code point of one Windows-1252 byte (all lie in the Basic Multilingual Plane).
 char32_t AnsiCodePoint(unsigned char byte);
 
+// The Windows-1252 byte of a code point, or '?' when the code page has none.
+char AnsiOf(char32_t codePoint);
+
+// The UTF-8 character of `utf8` that starts at `at`: its length in bytes with its code point,
+// 0 when `utf8` ends inside it, or -1 when the bytes there are not well-formed UTF-8 (overlong
+// forms and surrogates included).
+int DecodeUtf8Character(std::string_view utf8, std::size_t at, char32_t& codePoint);
+
 std::string AnsiToUtf8(std::string_view ansi);
 // Characters Windows-1252 cannot hold, and malformed UTF-8, become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);

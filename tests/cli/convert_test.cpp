@@ -67,6 +67,14 @@ TEST_F(ConvertTest, SortsInPlace) {
   EXPECT_EQ(Read("out.csv"), "amy Adams\r\nAl Smith\r\nBob Smith\r\nAnn Young\r\n");
 }
 
+// What an import had to change is said, but the conversion still succeeds.
+TEST_F(ConvertTest, WarnsAboutWhatDidNotFitAndSucceeds) {
+  Write("in.csv", "\"\xE5\xB1\xB1\xE7\x94\xB0 Taro\"\n\"" + std::string(1100, 'x') + "\"\n");
+  ASSERT_EQ(Run("convert in.csv out.qdr"), 0) << err;
+  EXPECT_NE(err.find("quendry-cli: 1 comma-delimited record(s) did not fit on a card"), std::string::npos) << err;
+  EXPECT_NE(err.find("quendry-cli: 2 character(s) of the file have no place"), std::string::npos) << err;
+}
+
 TEST_F(ConvertTest, Failures) {
   EXPECT_EQ(Run("convert missing.csv out.qdr"), 1);
   EXPECT_EQ(err, "quendry-cli: Error opening file 'missing.csv' as input, error code '2'\n");

@@ -49,7 +49,7 @@ TEST(Csv, ParseQuoted) {
   EXPECT_EQ(ParseCsvQuoted("\"John Smith\",\"Acme Inc\",\"Main St\""), "John Smith\r\nAcme Inc\r\nMain St\r\n");
   EXPECT_EQ(ParseCsvQuoted("Smith,John,,555"), "");
   EXPECT_EQ(ParseCsvQuoted("x\"a\"\"b\" y \"\""), "a\r\nb\r\n");  // doubled mark: next field; empty field: nothing
-  EXPECT_EQ(ParseCsvQuoted("\"one\rtwo\""), "one\r\ntwo\r\n");
+  EXPECT_EQ(ParseCsvQuoted("\"one\rtwo\ntri\r\nfour\""), "one\r\ntwo\r\ntri\r\nfour\r\n");
   EXPECT_EQ(ParseCsvQuoted("\"open"), "open");
 }
 
@@ -59,6 +59,7 @@ TEST(Csv, ParseDelimited) {
   EXPECT_EQ(ParseCsvDelimited(",a,", ','), "\r\na\r\n");
   EXPECT_EQ(ParseCsvDelimited("a\tb;c", '\t'), "a\r\nb;c");
   EXPECT_EQ(ParseCsvDelimited("a;b\rc", ';'), "a\r\nb\r\nc");
+  EXPECT_EQ(ParseCsvDelimited("\"Main St\r\nBoston\";x\ny", ';'), "Main St\r\nBoston\r\nx\r\ny");
 }
 
 // The three routines one character at a time, as the format is defined.
@@ -72,9 +73,11 @@ std::string QuotedByCharacter(std::string_view record) {
     } else if (c == '"') {
       inField = false;
       if (record[i - 1] != '"') text += "\r\n";
+    } else if (c == '\r' || c == '\n') {
+      text += "\r\n";  // any line break inside a field is the card's CR LF
+      if (c == '\r' && i + 1 < record.size() && record[i + 1] == '\n') ++i;
     } else {
       text += c;
-      if (c == '\r') text += '\n';
     }
   }
   return text;
@@ -89,9 +92,11 @@ std::string DelimitedByCharacter(std::string_view record, char delimiter) {
       quoted = !quoted;
     } else if (c == delimiter && !quoted) {
       if (i == 0 || record[i - 1] != delimiter) text += "\r\n";
+    } else if (c == '\r' || c == '\n') {
+      text += "\r\n";
+      if (c == '\r' && i + 1 < record.size() && record[i + 1] == '\n') ++i;
     } else {
       text += c;
-      if (c == '\r') text += '\n';
     }
   }
   return text;
@@ -203,8 +208,8 @@ TEST_F(CsvTest, LongRecordsAreShortenedAndTheRestIsRead) {
   settings.CsvImportNoQuotes = true;
   std::string exact(1024, 'e');
   std::string across(65535, 'a');  // its CR ends the first block read, its LF begins the next
-  std::string split = std::string(1023, 's') + "\r";  // the cut would leave a lone CR
-  ASSERT_TRUE(Import(across + "\r\n" + exact + "\r\nb,c\r\n" + split + "x\r\n"));
+  std::string split = "\"" + std::string(1023, 's') + "\r\nx\"";  // the cut would leave a lone CR
+  ASSERT_TRUE(Import(across + "\r\n" + exact + "\r\nb,c\r\n" + split + "\r\n"));
   EXPECT_EQ(Texts(0), std::vector<std::string>{std::string(1024, 'a')});
   EXPECT_EQ(Texts(4), std::vector<std::string>{exact});
   EXPECT_EQ(Texts(1), std::vector<std::string>{"b\r\nc"});
@@ -231,6 +236,97 @@ TEST_F(CsvTest, UnreadableFileFails) {
   EXPECT_FALSE(Reported(ImportCsv(directory, store, settings)));
   std::fclose(directory);
   EXPECT_TRUE(ui.statuses.empty());
+}
+
+// Other programs end lines with LF, CR or CR CR LF, and put line breaks inside quoted fields;
+// every card holds CR LF.
+TEST_F(CsvTest, RecordsEndAtEveryKindOfLineEnd) {
+  struct Case {
+    const char* name;
+    const char* file;
+  } cases[] = {
+      {"CR LF", "\"Ann\",\"555\"\r\n\"Bob\"\r\n"},
+      {"LF", "\"Ann\",\"555\"\n\"Bob\"\n"},
+      {"CR", "\"Ann\",\"555\"\r\"Bob\""},
+      {"CR CR LF", "\"Ann\",\"555\"\r\r\n\"Bob\"\r\r\n"},
+      {"mixed", "\"Ann\",\"555\"\n\"Bob\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    store = CardStore();
+    ASSERT_TRUE(Import(c.file)) << c.name;
+    EXPECT_EQ(Texts(0), std::vector<std::string>{"Ann\r\n555\r\n"}) << c.name;
+    EXPECT_EQ(Texts(1), std::vector<std::string>{"Bob\r\n"}) << c.name;
+    EXPECT_EQ(TotalCardCount(store), 2) << c.name;
+  }
+}
+
+TEST_F(CsvTest, QuotedLineBreaksStayInTheirCard) {
+  ASSERT_TRUE(Import("\"Ann\",\"1 Main St\r\nBoston\",\"555\"\n\"Bob\",\"a\nb\rc\"\r\n"));
+  EXPECT_EQ(Texts(0), std::vector<std::string>{"Ann\r\n1 Main St\r\nBoston\r\n555\r\n"});
+  EXPECT_EQ(Texts(1), std::vector<std::string>{"Bob\r\na\r\nb\r\nc\r\n"});
+
+  store = CardStore();
+  settings.CsvImportNoQuotes = true;
+  ASSERT_TRUE(Import("Ann,\"1 Main St\nBoston\",555\nBob"));
+  EXPECT_EQ(Texts(0), std::vector<std::string>{"Ann\r\n1 Main St\r\nBoston\r\n555"});
+  EXPECT_EQ(Texts(1), std::vector<std::string>{"Bob"});
+}
+
+// A card's own quotation marks are written as they are, so a record may leave a mark open; a
+// mark that closes nothing further on does not join the next record to it.
+TEST_F(CsvTest, OpenQuotationMarksDoNotSwallowRecords) {
+  const char* texts[] = {"Ann \"the boss", "Bob 5\"", "Cy"};
+  for (int i = 0; i < 3; ++i) SetCardText(*TabAppend(store, i), texts[i]);
+  std::string bytes = Export();
+  store = CardStore();
+  ASSERT_TRUE(Import(bytes));
+  EXPECT_EQ(TotalCardCount(store), 3);
+  EXPECT_EQ(Texts(2), std::vector<std::string>{"Cy\r\n"});
+
+  store = CardStore();
+  settings.CsvImportNoQuotes = true;
+  ASSERT_TRUE(Import("Ann 5\" disk,x\nBob,555\nCy\n"));
+  EXPECT_EQ(Texts(1), std::vector<std::string>{"Bob\r\n555"});
+  EXPECT_EQ(TotalCardCount(store), 3);
+}
+
+// The same card from a file in each encoding; characters Windows-1252 has no room for become
+// '?' and are counted.
+TEST_F(CsvTest, EncodingsAreRecognised) {
+  const std::string utf8 = "\"M\xC3\xBCller Stra\xC3\x9F" "e\",\"\xE2\x82\xAC 5\"\r\n";
+  const std::string ansi = "M\xFCller Stra\xDF" "e\r\n\x80 5\r\n";
+  auto utf16 = [](bool little) {
+    const char16_t units[] = u"\uFEFF\"M\u00FCller Stra\u00DFe\",\"\u20AC 5\"\r\n";
+    std::string bytes;
+    for (char16_t u : std::u16string_view(units)) {
+      char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"Windows-1252", "\"M\xFCller Stra\xDF" "e\",\"\x80 5\"\r\n"},
+      {"UTF-8", utf8},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8},
+      {"UTF-16 LE", utf16(true)},
+      {"UTF-16 BE", utf16(false)},
+  };
+  for (const Case& c : cases) {
+    store = CardStore();
+    ui.boxes.clear();
+    ASSERT_TRUE(Import(c.file)) << c.name;
+    EXPECT_EQ(Texts(12), std::vector<std::string>{ansi}) << c.name;
+    EXPECT_TRUE(ui.boxes.empty()) << c.name;
+  }
+
+  store = CardStore();
+  ASSERT_TRUE(Import("\"\xE5\xB1\xB1\xE7\x94\xB0 Taro\",\"Caf\xC3\xA9 \xF0\x9F\x98\x80\"\n"));
+  EXPECT_EQ(Texts(19), std::vector<std::string>{"?? Taro\r\nCaf\xE9 ?\r\n"});
+  EXPECT_EQ(ui.boxes, std::vector<std::string>{
+                          "3 character(s) of the file have no place in the cards' character set and have been replaced by '?'"});
 }
 
 TEST_F(CsvTest, ExportSkipsEmptyCardsAndRoundTrips) {
