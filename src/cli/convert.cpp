@@ -13,8 +13,9 @@ namespace {
 
 // Reads a card file of any format into the empty store, with the program's messages.
 bool ReadAnyCardFile(const std::string& path, CardStore& store, AppState& state) {
+  const CardFileFormat format = FormatOfFile(path, state.ContactsLayout);
   const ReadOutcome outcome =
-      ReadFileAt(path, [&](std::FILE* file) { return ReadByFormat(file, FormatOfName(path), store, state, state.settings); });
+      ReadFileAt(path, [&](std::FILE* file) { return ReadByFormat(file, format, store, state, state.settings); });
   ShowReadOutcome(outcome, path);
   return outcome.Read();
 }
@@ -22,7 +23,7 @@ bool ReadAnyCardFile(const std::string& path, CardStore& store, AppState& state)
 // Writes the store in the format the name asks for; the old file is replaced only by a
 // complete new one.
 bool WriteAnyCardFile(const std::string& path, const CardStore& store, AppState& state) {
-  const WriteOutcome outcome = SaveCardFile(path, FormatOfName(path), store, state, state.settings);
+  const WriteOutcome outcome = SaveCardFile(path, FormatOfFile(path, state.ContactsLayout), store, state, state.settings);
   ShowWriteOutcome(outcome, path);
   return outcome.Written();
 }
@@ -59,6 +60,8 @@ int Convert(int argc, char** argv) {
       s.CsvImportNoQuotes = s.CsvExportNoQuotes = true;
     } else if (arg == "--store-index-text") {
       s.StoreIndexText = true;
+    } else if (arg == "--contacts") {
+      state.ContactsLayout = true;
     } else if (arg == "--last-name") {
       lastName = true;
     } else if (arg == "--delimiter" && DelimiterSetting(value) >= 0) {

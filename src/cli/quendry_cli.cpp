@@ -58,8 +58,8 @@ struct CliCommand {
 
 const CliCommand kCommands[] = {
     {"dump", "FILE", "print a card file (.QDR) as JSON", Dump},
-    {"convert", "IN OUT [--skip-header] [--no-quotes] [--delimiter comma|tab|semicolon] [--store-index-text] [--crd-index number|id|none] [--last-name]",
-     "convert between .QDR, .CRD and .CSV files, chosen by the extensions", Convert},
+    {"convert", "IN OUT [--skip-header] [--no-quotes] [--delimiter comma|tab|semicolon] [--store-index-text] [--crd-index number|id|none] [--last-name] [--contacts]",
+     "convert between .QDR, .CRD, .CSV and .VCF files, chosen by the extensions; --contacts: .csv files are\n      contacts with a header line (Google, Outlook, Thunderbird, ...) rather than card records", Convert},
     {"sort", "FILE [--last-name]", "file every card under its tab and sort the tabs, in place", SortCardFile},
 };
 

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+bool ReadRest(std::FILE* file, std::string& out) {
+  char block[64 * 1024];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) out.append(block, got);
+  return std::ferror(file) == 0;
+}
+
 FileReader::FileReader(std::FILE* file) : file_(file), buffer_(new unsigned char[kBlock]) {}
 
 bool FileReader::Fill(std::size_t n) {

@@ -25,6 +25,9 @@ inline void PutLE32(unsigned char* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
+// Appends the rest of an open file to `out`; false when reading fails.
+bool ReadRest(std::FILE* file, std::string& out);
+
 class FileReader {
  public:
   static constexpr std::size_t kBlock = 64 * 1024;

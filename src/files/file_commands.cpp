@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "files/cardfile.h"
+#include "files/contacts_csv.h"
 #include "files/csv.h"
+#include "files/merge.h"
 #include "files/native_file.h"
+#include "files/vcard.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "platform/save_file.h"
@@ -30,6 +33,18 @@ std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
 
 }  // namespace
 
+ReadOutcome MergeFile(std::FILE* file, CardFileFormat format, CardStore& store, OpenFile& open,
+                      FilePreferences& preferences) {
+  if (format != CardFileFormat::VCard && format != CardFileFormat::ContactsCsv)
+    return ReadCardFile(file, store, open, preferences, true);
+  CardStore incoming;
+  const ReadOutcome read = ReadByFormat(file, format, incoming, open, preferences);
+  if (!read.Read()) return read;
+  ReadOutcome merged = MergeCards(incoming, store, preferences.LastNameSort);
+  merged.replaced = read.replaced;
+  return merged;
+}
+
 ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& store, OpenFile& open,
                          FilePreferences& preferences) {
   switch (format) {
@@ -37,6 +52,10 @@ ReadOutcome ReadByFormat(std::FILE* file, CardFileFormat format, CardStore& stor
       return ImportCardfile(file, store, preferences);
     case CardFileFormat::Csv:
       return ImportCsv(file, store, preferences);
+    case CardFileFormat::VCard:
+      return ImportVCard(file, store, preferences.LastNameSort);
+    case CardFileFormat::ContactsCsv:
+      return ImportContactsCsv(file, store, preferences.LastNameSort);
     case CardFileFormat::Native:
       break;
   }
@@ -50,6 +69,10 @@ WriteOutcome WriteByFormat(std::FILE* file, CardFileFormat format, const CardSto
       return ExportCardfile(file, store, preferences);
     case CardFileFormat::Csv:
       return ExportCsv(file, store, preferences);
+    case CardFileFormat::VCard:
+      return ExportVCard(file, store);
+    case CardFileFormat::ContactsCsv:
+      return ExportContactsCsv(file, store);
     case CardFileFormat::Native:
       break;
   }
@@ -90,7 +113,13 @@ CardFileFormat FormatOfName(std::string_view name) {
   std::string_view extension = FileExtension(name);
   if (EqualNoCase(extension, ".CRD")) return CardFileFormat::Cardfile;
   if (EqualNoCase(extension, ".CSV")) return CardFileFormat::Csv;
+  if (EqualNoCase(extension, ".VCF")) return CardFileFormat::VCard;
   return CardFileFormat::Native;
+}
+
+CardFileFormat FormatOfFile(std::string_view name, bool contactsLayout) {
+  CardFileFormat format = FormatOfName(name);
+  return contactsLayout && format == CardFileFormat::Csv ? CardFileFormat::ContactsCsv : format;
 }
 
 std::string BackupName(std::string_view name) {
@@ -124,16 +153,19 @@ void NewFileStore(CardStore& store, OpenFile& open, const FilePreferences& prefe
   }
   open.FileModified = false;
   open.FileReadOnly = false;
+  open.ContactsLayout = false;
 }
 
 ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, CardStore& store,
-                         OpenFile& open, FilePreferences& preferences) {
+                         OpenFile& open, FilePreferences& preferences, bool contactsLayout) {
+  if (mode == OpenMode::Named) contactsLayout = open.ContactsLayout;
+  const CardFileFormat format = FormatOfFile(path, contactsLayout);
   const ReadOutcome outcome = ReadFileAt(path, [&](std::FILE* file) {
-    if (mode == OpenMode::Merge) return ReadCardFile(file, store, open, preferences, true);
+    if (mode == OpenMode::Merge) return MergeFile(file, format, store, open, preferences);
     bool wasReadOnly = open.FileReadOnly;
     NewFileStore(store, open, preferences, NewFileMode::Clear);
     if (mode == OpenMode::Named) open.FileReadOnly = wasReadOnly;
-    return ReadByFormat(file, FormatOfName(path), store, open, preferences);
+    return ReadByFormat(file, format, store, open, preferences);
   });
   ShowReadOutcome(outcome, path);
   if (outcome.status == ReadStatus::NotOpened) return ReadResult::NotOpened;
@@ -141,6 +173,7 @@ ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, 
     if (mode != OpenMode::Merge) open.CurrentFileName = kUntitledName;
     return ReadResult::Failed;
   }
+  if (mode != OpenMode::Merge) open.ContactsLayout = contactsLayout;
   if (mode == OpenMode::Dialog) {
     open.CurrentFileName = path;
     open.FileReadOnly = readOnly;
@@ -153,7 +186,7 @@ bool SaveNamedFile(const CardStore& store, OpenFile& open, FilePreferences& pref
   MakeBackup(open.CurrentFileName, preferences);
   if (FileExtension(open.CurrentFileName).empty()) open.CurrentFileName += ".QDR";
   const std::string& name = open.CurrentFileName;
-  CardFileFormat format = FormatOfName(name);
+  CardFileFormat format = FormatOfFile(name, open.ContactsLayout);
   // Declining keeps the changes unsaved, so a close or New that asked for this save waits.
   if (format == CardFileFormat::Cardfile && ShowMessage(950, MB_YESNO) != IDYES) return false;
 

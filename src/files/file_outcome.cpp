@@ -15,6 +15,7 @@ void ShowProblem(ReadStatus status) {
     case ReadStatus::TooOldToMerge: ShowMessage(940, kWarning); break;
     case ReadStatus::OutOfCards: ShowMessage(938, MB_ICONEXCLAMATION); break;
     case ReadStatus::TabFull: ShowMessage(957, MB_ICONEXCLAMATION); break;
+    case ReadStatus::NoRoomForCards: ShowMessage(975, MB_ICONEXCLAMATION); break;
     case ReadStatus::OutOfMemory: ShowInternalError(900); break;
     case ReadStatus::Read:
     case ReadStatus::NotOpened:

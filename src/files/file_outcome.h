@@ -15,6 +15,7 @@ enum class ReadStatus {
   TooOldToMerge,  // 940
   OutOfCards,     // 938: a comma-delimited file with more records than the store takes
   TabFull,        // 957: a Cardfile file with more cards under one letter than a tab holds
+  NoRoomForCards, // 975: a file of contacts with more than the store takes
   OutOfMemory,    // 900
 };
 

@@ -30,3 +30,18 @@ MergeTarget FindMergeTarget(CardStore& store, std::string_view text, MergeState&
   }
   return {TabAppend(store, tab)};
 }
+
+ReadOutcome MergeCards(const CardStore& incoming, CardStore& store, bool lastNameSort) {
+  MergeState merge{lastNameSort};
+  int countBefore = TotalCardCount(store);
+  for (int tab = 0; tab < kTabCount; ++tab)
+    for (const Card* card = TabFirst(incoming, tab); card; card = TabNext(incoming, tab, card)) {
+      MergeTarget target = FindMergeTarget(store, card->Text, merge);
+      if (target.skip) continue;
+      if (!target.card) return {.status = ReadStatus::NoRoomForCards};
+      target.card->AttachmentBlock = card->AttachmentBlock;
+      target.card->Notes = card->Notes;
+      SetCardText(*target.card, card->Text);
+    }
+  return {.countMessage = 941, .count = TotalCardCount(store) - countBefore};
+}

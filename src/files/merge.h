@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/file_outcome.h"
 #include "store/card.h"
 
 // Merging another card file into the open one: where each incoming card goes, and what
@@ -31,3 +32,9 @@ bool IsDuplicate(std::string_view a, std::string_view b, bool lastNameSort);
 // in the tab the text files under, replaced or with a new card put before it, as the user
 // answers; or a new card at the end of that tab when there is no duplicate.
 MergeTarget FindMergeTarget(CardStore& store, std::string_view text, MergeState& merge);
+
+// Merges every card of `incoming` into the store, each where FindMergeTarget puts it (a new
+// merge: the answer about duplicates is asked afresh). A replaced card takes the incoming text
+// and notes and gives up its attachments. Counts the cards added for 941; NoRoomForCards when the
+// store takes no more.
+ReadOutcome MergeCards(const CardStore& incoming, CardStore& store, bool lastNameSort);

@@ -29,6 +29,9 @@ struct OpenFile {
   std::string CurrentFileName = kUntitledName;
   bool FileModified = false;
   bool FileReadOnly = false;
+  // A ".csv" file that holds contacts in another address book's layout (a header line and named
+  // columns) rather than comma-delimited cards; it is saved in that layout again.
+  bool ContactsLayout = false;
 
   std::uint32_t CardColor = RGB(255, 255, 255);
   std::uint32_t TextColor = RGB(0, 0, 0);

@@ -15,6 +15,14 @@ namespace {
 
 std::string g_fileDialogDirectory;
 
+// The file type of ".csv" files from other address books, offered beside the comma-delimited one.
+const QString kContactsCsvFilter = QStringLiteral("Contacts CSV (*.csv)");
+
+bool ChoseContactsCsv(const FileDialogRequest& request, const FileDialogAnswer& answer) {
+  return answer.filter >= 0 && answer.filter < static_cast<int>(request.filters.size()) &&
+         request.filters[answer.filter].first == kContactsCsvFilter;
+}
+
 std::string PathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 void RememberDirectoryOf(const std::string& path) {
@@ -26,9 +34,13 @@ FileDialogRequest OpenRequest(bool merge) {
   request.filters = {{"Quendry (*.QDR)", "*.qdr"}};
   if (merge) {
     request.title = QStringLiteral("File Merge");
+    request.filters.push_back({"vCard (*.VCF)", "*.vcf"});
+    request.filters.push_back({kContactsCsvFilter, "*.csv"});
   } else {
     request.filters.push_back({"Cardfile 3.0 (*.CRD)", "*.crd"});
     request.filters.push_back({"Comma Delimited (*.CSV)", "*.csv"});
+    request.filters.push_back({"vCard (*.VCF)", "*.vcf"});
+    request.filters.push_back({kContactsCsvFilter, "*.csv"});
     request.filters.push_back({"All Files (*.*)", "*"});
   }
   request.directory = QFile::decodeName(FileDialogDirectory().c_str());
@@ -41,6 +53,8 @@ FileDialogRequest SaveRequest() {
   request.filters = {{"Quendry (*.QDR)", "*.qdr"},
                      {"Cardfile 3.0 (*.CRD)", "*.crd"},
                      {"Comma Delimited (*.CSV)", "*.csv"},
+                     {"vCard (*.VCF)", "*.vcf"},
+                     {kContactsCsvFilter, "*.csv"},
                      {"Text File (*.TXT)", "*.txt"}};
   request.directory = QFile::decodeName(FileDialogDirectory().c_str());
   // A name without an extension is saved with ".QDR"; the chooser must ask about that file.
@@ -99,18 +113,21 @@ void OpenCardFile(Notebook& notebook, OpenMode mode) {
 
   std::string path = state.CurrentFileName;
   bool readOnly = false;
+  bool contacts = false;
   if (mode != OpenMode::Named) {
-    std::optional<FileDialogAnswer> answer = GetOpenFileName(notebook.Window(), OpenRequest(mode == OpenMode::Merge));
+    const FileDialogRequest request = OpenRequest(mode == OpenMode::Merge);
+    std::optional<FileDialogAnswer> answer = GetOpenFileName(notebook.Window(), request);
     if (!answer) return;
     path = PathOf(answer->path);
     readOnly = answer->readOnly;
+    contacts = ChoseContactsCsv(request, *answer);
     RememberDirectoryOf(path);
   }
 
   const int shownCardsPerPage = state.settings.CardsPerPage;
   const bool shownScrollable = state.settings.ScrollableCards;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ReadResult result = ReadNamedFile(path, mode, readOnly, notebook.Store(), state, state.settings);
+  const ReadResult result = ReadNamedFile(path, mode, readOnly, notebook.Store(), state, state.settings, contacts);
   QApplication::restoreOverrideCursor();
   if (result == ReadResult::NotOpened) return;
 
@@ -136,9 +153,11 @@ bool SaveFile(Notebook& notebook) {
 
 bool SaveFileAs(Notebook& notebook) {
   AppState& state = notebook.State();
-  std::optional<FileDialogAnswer> answer = GetSaveFileName(notebook.Window(), SaveRequest());
+  const FileDialogRequest request = SaveRequest();
+  std::optional<FileDialogAnswer> answer = GetSaveFileName(notebook.Window(), request);
   if (!answer) return false;
   state.CurrentFileName = PathOf(answer->path);
+  state.ContactsLayout = ChoseContactsCsv(request, *answer);
   RememberDirectoryOf(state.CurrentFileName);
   SetWindowTitle(notebook.Window(), std::string(FileNamePart(state.CurrentFileName)));
   return SaveFile(notebook);

@@ -75,6 +75,25 @@ TEST_F(ConvertTest, WarnsAboutWhatDidNotFitAndSucceeds) {
   EXPECT_NE(err.find("quendry-cli: 2 character(s) of the file have no place"), std::string::npos) << err;
 }
 
+TEST_F(ConvertTest, VCardsByTheirExtension) {
+  Write("in.csv", "\"Lee, Ann\",\"Mobile: 555 123 4567\"\r\n");
+  ASSERT_EQ(Run("convert in.csv out.VCF"), 0) << err;
+  EXPECT_NE(Read("out.VCF").find("\r\nTEL;TYPE=CELL:555 123 4567\r\n"), std::string::npos);
+  EXPECT_NE(err.find("1 vCard(s) have been written"), std::string::npos) << err;
+  ASSERT_EQ(Run("convert out.VCF back.csv"), 0) << err;
+  EXPECT_EQ(Read("back.csv"), "\"Lee, Ann\",\"Mobile: 555 123 4567\"\r\n");
+}
+
+TEST_F(ConvertTest, ContactsCsvWithItsOption) {
+  Write("google.csv", "First Name,Last Name,Phone 1 - Label,Phone 1 - Value\nAnn,Lee,Mobile,555 123 4567\n");
+  ASSERT_EQ(Run("convert --contacts google.csv cards.qdr"), 0) << err;
+  EXPECT_NE(err.find("1 contact(s) have been read"), std::string::npos) << err;
+  ASSERT_EQ(Run("convert cards.qdr plain.csv"), 0) << err;
+  EXPECT_EQ(Read("plain.csv"), "\"Lee, Ann\",\"Mobile: 555 123 4567\"\r\n");
+  ASSERT_EQ(Run("convert cards.qdr back.csv --contacts"), 0) << err;
+  EXPECT_EQ(Read("back.csv").substr(0, 22), "First Name,Middle Name");
+}
+
 TEST_F(ConvertTest, Failures) {
   EXPECT_EQ(Run("convert missing.csv out.qdr"), 1);
   EXPECT_EQ(err, "quendry-cli: Error opening file 'missing.csv' as input, error code '2'\n");

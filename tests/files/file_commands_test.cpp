@@ -65,6 +65,7 @@ TEST(FileNames, ExtensionsFormatsAndBackups) {
       {"NOTES", "", CardFileFormat::Native, "NOTES.QD~"},
       {"/data.v2/NOTES", "", CardFileFormat::Native, "/data.v2/NOTES.QD~"},
       {"a.crd.bak", ".bak", CardFileFormat::Native, "a.crd.ba~"},
+      {"phone.Vcf", ".Vcf", CardFileFormat::VCard, "phone.Vc~"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,6 +290,20 @@ TEST_F(FileCommands, MergeKeepsNameAndMarksModified) {
   EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
   EXPECT_TRUE(state.FileModified);
   EXPECT_EQ(CardText(*TabLast(store, 2)), "Carl");
+}
+
+// A vCard file merges card by card, with the same question about duplicates as a card file.
+TEST_F(FileCommands, VCardFileMergesItsCards) {
+  Type(18, 1, "Smith, John\r\nWork: 555 1234 567");
+  Write(Path("in.vcf"), "BEGIN:VCARD\nN:Smith;John\nTEL;WORK:555 1234 567\nEND:VCARD\n"
+                        "BEGIN:VCARD\nFN:Ann Lee\nNOTE:new\nEND:VCARD\n");
+  ui.mergeAnswers = {3};
+  EXPECT_EQ(ReadNamedFile(Path("in.vcf"), OpenMode::Merge, false, store, state, state.settings), ReadResult::Read);
+  EXPECT_EQ(ui.mergeQuestions, std::vector<std::string>{"Smith, John"});
+  EXPECT_EQ(CardText(*TabLast(store, 0)), "Ann Lee");
+  EXPECT_EQ(TabLast(store, 0)->Notes, "new");
+  EXPECT_EQ(ui.statuses.back(), "1 business card(s) have been merged");
+  EXPECT_TRUE(state.FileModified);
 }
 
 TEST_F(FileCommands, ConfirmSaveChangesAnswers) {

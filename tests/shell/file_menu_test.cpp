@@ -83,7 +83,7 @@ class FileMenuTest : public QObject {
     QTest::keyClicks(h.Slot(0), "Ann");
     QVERIFY(!h.Run(Command::FileSave));  // the chooser is cancelled
     QVERIFY(h.state.FileModified);
-    QCOMPARE(h.files.fileRequests.back().filters.size(), size_t(4));
+    QCOMPARE(h.files.fileRequests.back().filters.size(), size_t(6));
     Answer(Path("NOTES"));
     QVERIFY(h.Run(Command::FileSave));
     QVERIFY(QFile::exists(Path("NOTES.QDR")));
@@ -92,6 +92,29 @@ class FileMenuTest : public QObject {
     // The chooser starts where the last file was chosen.
     QVERIFY(!h.Run(Command::FileSaveAs));
     QCOMPARE(h.files.fileRequests.back().directory, dir.path());
+  }
+
+  // A ".csv" chosen as "Contacts CSV" is read by its header line and saved in that layout again.
+  void contactsCsvIsAFileTypeOfItsOwn() {
+    QFile file(Path("google.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("First Name,Last Name,Phone 1 - Value\r\nAnn,Lee,555 123 4567\r\n");
+    file.close();
+    h.files.files.push_back(FileDialogAnswer{Path("google.csv"), false, 4});
+    QVERIFY(h.Run(Command::FileOpen));
+    QCOMPARE(h.files.fileRequests.back().filters[4].first, QString("Contacts CSV (*.csv)"));
+    QCOMPARE(h.Text(11, 1), QString("Lee, Ann\r\nPhone: 555 123 4567"));
+    QCOMPARE(TotalCardCount(h.store), 1);
+
+    h.state.FileModified = true;
+    QVERIFY(h.Run(Command::FileSave));
+    QVERIFY(Bytes(Path("google.csv")).startsWith("First Name,Middle Name,Last Name,"));
+    QVERIFY(Bytes(Path("google.csv")).contains("\r\nAnn,,Lee,"));
+
+    // Saved as comma-delimited, the same name holds card records.
+    h.files.files.push_back(FileDialogAnswer{Path("google.csv"), false, 2});
+    QVERIFY(h.Run(Command::FileSaveAs));
+    QCOMPARE(Bytes(Path("google.csv")), QByteArray("\"Lee, Ann\",\"Phone: 555 123 4567\"\r\n"));
   }
 
   void readOnlyFromTheChooserUntilNew() {

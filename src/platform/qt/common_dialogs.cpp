@@ -1,5 +1,7 @@
 #include "platform/qt/common_dialogs.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -48,7 +50,8 @@ std::optional<FileDialogAnswer> RunFileDialog(QWidget* owner, const FileDialogRe
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
   }
   if (!RunChooser(dialog) || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FileDialogAnswer{dialog.selectedFiles().front(), readOnly && readOnly->isChecked()};
+  return FileDialogAnswer{dialog.selectedFiles().front(), readOnly && readOnly->isChecked(),
+                          std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 }  // namespace

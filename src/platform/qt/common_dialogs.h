@@ -31,6 +31,7 @@ struct FileDialogRequest {
 struct FileDialogAnswer {
   QString path;
   bool readOnly = false;  // the state of the "Read only" check box
+  int filter = 0;         // the filter chosen, as an index into the request's filters
 };
 
 // Open: the file must exist. Save: asks before replacing a file. None when cancelled.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/file_outcome.h"
+#include "store/card.h"
+
+// A contact as other address books hold it (vCard, contacts CSV), in the cards' Windows-1252,
+// and the card made of it. Both exchange formats go through this one layout, so a contact looks
+// the same on a card whichever file it came in.
+
+struct LabelledValue {
+  std::string label;  // "Mobile", "Work", "Birthday", ...; empty for none
+  std::string value;
+};
+
+struct Contact {
+  std::string formattedName;
+  std::string family, given, middle, prefix, suffix;
+  std::string organization;  // with its departments, joined by ", "
+  std::string title;
+  std::vector<LabelledValue> phones;
+  std::vector<LabelledValue> emails;
+  std::vector<std::vector<std::string>> addresses;  // each as its lines
+  std::vector<std::string> urls;
+  std::vector<LabelledValue> more;  // further facts, kept in the notes
+  std::string note;
+  // A card exactly as this program wrote it, when the file carries one.
+  std::optional<std::string> cardText;
+  std::optional<std::string> cardNotes;
+};
+
+struct CardContent {
+  std::string text;  // at most kMaxCardText characters, lines separated by CR LF
+  std::optional<std::string> notes;
+};
+
+// The card of a contact: the name line first, filed the way the filing rule expects ("Last,
+// First", or "First Last" with last-name filing), then organisation, title, labelled phones
+// ("Mobile: ..."), e-mail ("E-mail: ..."), address lines and web addresses. The note, the further
+// facts and the lines the card has no room for go into the notes. A card this program wrote
+// comes back exactly, unless another program changed its name, phones, e-mail or note since.
+CardContent CardOfContact(const Contact& contact, bool lastNameSort);
+
+// The contact a card stands for: its first line as the name (split as "Last, First", or at the
+// last blank), lines that look like phone numbers or e-mail addresses (after an optional
+// "Label: ") as such, web addresses, and the other lines with the notes as the note. The exact
+// text and notes travel along.
+Contact ContactOfCard(std::string_view text, const std::optional<std::string>& notes);
+
+// The label a phone of these vCard types shows with ("Mobile", "Work fax", ...; "Phone" for
+// none known), and the types of a label, in upper case ("CELL", "WORK,FAX"; empty for a label
+// no type stands for).
+std::string PhoneLabelOfTypes(const std::vector<std::string>& types);
+std::string PhoneTypesOfLabel(std::string_view label);
+
+// Splits text at its line breaks (CR LF, CR or LF).
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Appends a card for each contact (CardOfContact) to the tab the filing rule gives it, and
+// counts them for `countMessage`. NoRoomForCards when the store takes no more: the cards made
+// so far stay.
+ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& store, bool lastNameSort, int countMessage);
