@@ -1,6 +1,7 @@
-// Importing a comma-delimited file of 65,535 records and exporting it again, each set against
-// plainly reading or writing the same bytes. The import also shows what making that many
-// blank cards costs by itself, the floor under any reader of the store.
+// Reading files of 65,535 cards in each exchange format (comma-delimited, contacts CSV, vCard)
+// and exporting the comma-delimited one again, each set against plainly reading or writing the
+// same bytes in the same run. The imports also show what making that many blank cards costs by
+// itself, the floor under any reader of the store.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@
 #include <random>
 #include <string>
 
+#include "files/contacts_csv.h"
 #include "files/csv.h"
+#include "files/vcard.h"
 #include "platform/messages.h"
 
 namespace {
@@ -38,6 +41,34 @@ std::string CsvFile() {
   return file;
 }
 
+// The same addresses as contacts in Google's layout, in UTF-8 with a few accented letters.
+std::string ContactsCsvFile() {
+  std::mt19937 random(65535);
+  std::string file = "First Name,Last Name,Organization Name,E-mail 1 - Value,Phone 1 - Label,Phone 1 - Value,"
+                     "Address 1 - Street,Address 1 - City,Notes\r\n";
+  for (int i = 0; i < kRecords; ++i)
+    file += Word(random, 3, 8) + "\xC3\xA9," + Word(random, 4, 10) + "," + Word(random, 4, 12) + " Inc.," +
+            Word(random, 3, 8) + "@example.com,Mobile,555-" + std::to_string(1000 + random() % 9000) + "," +
+            std::to_string(random() % 999 + 1) + " " + Word(random, 4, 10) + " St," + Word(random, 4, 10) +
+            ",\"Met at the fair\nLikes tea\"\r\n";
+  return file;
+}
+
+// The same addresses as vCards 3.0, as phones write them.
+std::string VCardFile() {
+  std::mt19937 random(65535);
+  std::string file;
+  for (int i = 0; i < kRecords; ++i) {
+    std::string given = Word(random, 3, 8), family = Word(random, 4, 10);
+    file += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + family + ";" + given + ";;;\r\nFN:" + given + " " + family +
+            "\r\nORG:" + Word(random, 4, 12) + " Inc.\r\nTEL;TYPE=CELL:555-" + std::to_string(1000 + random() % 9000) +
+            "\r\nEMAIL;TYPE=INTERNET:" + given + "@example.com\r\nADR;TYPE=HOME:;;" + std::to_string(random() % 999 + 1) +
+            " " + Word(random, 4, 10) + " St;" + Word(random, 4, 10) + ";;;\r\nNOTE:Met at the fair\\nLikes tea\r\n" +
+            "END:VCARD\r\n";
+  }
+  return file;
+}
+
 std::string Path(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 double Seconds(std::chrono::steady_clock::time_point start) {
@@ -45,9 +76,10 @@ double Seconds(std::chrono::steady_clock::time_point start) {
 }
 
 struct Fixture {
-  std::string bytes = CsvFile();
-  std::string path = Path("quendry-bench.csv");
-  Fixture() {
+  std::string bytes;
+  std::string path;
+  explicit Fixture(std::string content = CsvFile(), const char* name = "quendry-bench.csv")
+      : bytes(std::move(content)), path(Path(name)) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
@@ -55,11 +87,11 @@ struct Fixture {
   ~Fixture() { std::remove(path.c_str()); }
 };
 
-void BM_CsvImport(benchmark::State& state) {
+// Times `import` on the fixture's file against reading its bytes plainly.
+template <typename Import>
+void ImportAgainstRead(benchmark::State& state, const Fixture& fixture, Import import) {
   SetUserInterface(nullptr);
-  Fixture fixture;
-  ExchangeOptions settings;
-  double import = 0, read = 0, cards = 0;
+  double imported = 0, read = 0, cards = 0;
   for (auto _ : state) {
     // What the store alone costs: as many blank cards as the file has records.
     {
@@ -79,17 +111,32 @@ void BM_CsvImport(benchmark::State& state) {
     CardStore store;
     start = std::chrono::steady_clock::now();
     file = std::fopen(fixture.path.c_str(), "rb");
-    bool ok = ImportCsv(file, store, settings).Read();
+    bool ok = import(file, store).Read();
     std::fclose(file);
     double seconds = Seconds(start);
-    import += seconds;
+    imported += seconds;
     state.SetIterationTime(seconds);
     if (!ok || TotalCardCount(store) != kRecords) state.SkipWithError("import failed");
   }
   state.counters["file_MB"] = fixture.bytes.size() / 1e6;
   state.counters["read_ms"] = read * 1000 / state.iterations();
   state.counters["cards_ms"] = cards * 1000 / state.iterations();
-  state.counters["ratio"] = import / read;
+  state.counters["ratio"] = imported / read;
+}
+
+void BM_CsvImport(benchmark::State& state) {
+  ExchangeOptions settings;
+  ImportAgainstRead(state, Fixture(), [&](std::FILE* file, CardStore& store) { return ImportCsv(file, store, settings); });
+}
+
+void BM_ContactsCsvImport(benchmark::State& state) {
+  ImportAgainstRead(state, Fixture(ContactsCsvFile(), "quendry-bench-contacts.csv"),
+                    [](std::FILE* file, CardStore& store) { return ImportContactsCsv(file, store, false); });
+}
+
+void BM_VCardImport(benchmark::State& state) {
+  ImportAgainstRead(state, Fixture(VCardFile(), "quendry-bench.vcf"),
+                    [](std::FILE* file, CardStore& store) { return ImportVCard(file, store, false); });
 }
 
 void BM_CsvExport(benchmark::State& state) {
@@ -132,6 +179,8 @@ void BM_CsvExport(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CsvImport)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ContactsCsvImport)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_VCardImport)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_CsvExport)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
