@@ -6,28 +6,11 @@
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return std::string(text.substr(start, text.find_last_not_of(" \t") - start + 1));
-}
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
-}
-
-// The non-empty parts joined with `separator`.
-std::string Join(std::initializer_list<std::string_view> parts, std::string_view separator) {
-  std::string joined;
-  for (std::string_view part : parts) {
-    if (part.empty()) continue;
-    if (!joined.empty()) joined += separator;
-    joined += part;
-  }
-  return joined;
 }
 
 void AddLines(std::vector<std::string>& lines, std::string_view prefix, std::string_view value) {
@@ -46,13 +29,13 @@ std::string NameLine(const Contact& c, bool lastNameSort, std::vector<std::strin
     if (!c.organization.empty()) return c.organization;
     return c.emails.empty() ? std::string() : c.emails.front().value;
   }
-  std::string first = Join({c.prefix, c.given, c.middle}, " ");
+  std::string first = JoinNonEmpty({c.prefix, c.given, c.middle}, " ");
   if (lastNameSort) {
     // The last word files the card, so a suffix would take its place.
-    if (!c.suffix.empty()) toNotes.push_back("Name: " + Join({first, c.family, c.suffix}, " "));
-    return Join({first, c.family}, " ");
+    if (!c.suffix.empty()) toNotes.push_back("Name: " + JoinNonEmpty({first, c.family, c.suffix}, " "));
+    return JoinNonEmpty({first, c.family}, " ");
   }
-  return Join({Join({c.family, first}, ", "), c.suffix}, ", ");
+  return JoinNonEmpty({JoinNonEmpty({c.family, first}, ", "), c.suffix}, ", ");
 }
 
 const struct {
@@ -118,6 +101,32 @@ bool StillAsWritten(const Contact& read) {
 }
 
 }  // namespace
+
+std::string Trimmed(std::string_view text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  return std::string(text.substr(start, text.find_last_not_of(" \t") - start + 1));
+}
+
+std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += separator;
+    joined += part;
+  }
+  return joined;
+}
+
+std::vector<std::string> AddressLines(const std::vector<std::string>& street, const std::string& city,
+                                      const std::string& region, const std::string& postal, const std::string& country) {
+  std::vector<std::string> lines;
+  for (const std::string& line : street)
+    if (!line.empty()) lines.push_back(line);
+  for (const std::string& line : {JoinNonEmpty({JoinNonEmpty({city, region}, ", "), postal}, " "), country})
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines(1);

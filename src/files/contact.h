@@ -59,6 +59,14 @@ std::string PhoneTypesOfLabel(std::string_view label);
 
 // Splits text at its line breaks (CR LF, CR or LF).
 std::vector<std::string> SplitLines(std::string_view text);
+// An address as card lines: the street lines that are not empty, "City, Region Postal", the
+// country.
+std::vector<std::string> AddressLines(const std::vector<std::string>& street, const std::string& city,
+                                      const std::string& region, const std::string& postal, const std::string& country);
+// The text without blanks and tabs at either end.
+std::string Trimmed(std::string_view text);
+// The parts that are not empty, joined with `separator`.
+std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator);
 
 // Appends a card for each contact (CardOfContact) to the tab the filing rule gives it, and
 // counts them for `countMessage`. NoRoomForCards when the store takes no more: the cards made

@@ -35,12 +35,6 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string Trimmed(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return std::string(text.substr(start, text.find_last_not_of(" \t") - start + 1));
-}
-
 bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 struct Named {
@@ -222,16 +216,6 @@ std::vector<std::string> Values(const std::string& cell) {
   return values;
 }
 
-std::string JoinNonEmpty(std::initializer_list<std::string_view> parts, std::string_view separator) {
-  std::string joined;
-  for (std::string_view part : parts) {
-    if (part.empty()) continue;
-    if (!joined.empty()) joined += separator;
-    joined += part;
-  }
-  return joined;
-}
-
 Contact ContactOfRow(const std::vector<Column>& columns, const std::vector<std::string>& row) {
   Contact c;
   std::map<std::string, std::string> pairLabels;
@@ -291,15 +275,9 @@ Contact ContactOfRow(const std::vector<Column>& columns, const std::vector<std::
   c.organization = JoinNonEmpty({c.organization, department}, ", ");
   for (const std::string& group : addressOrder) {
     const auto& a = addresses[group];
-    std::vector<std::string> lines;
-    if (!a[Formatted].empty()) {
-      lines.push_back(a[Formatted]);
-    } else {
-      std::string town = JoinNonEmpty({JoinNonEmpty({a[City], a[Region]}, ", "), a[Postal]}, " ");
-      for (const std::string& line : {a[PoBox], a[Extended], a[Street], a[Street2], a[Street3], town, a[Country]})
-        if (!line.empty()) lines.push_back(line);
-    }
-    c.addresses.push_back(lines);
+    c.addresses.push_back(!a[Formatted].empty() ? std::vector<std::string>{a[Formatted]}
+                                                : AddressLines({a[PoBox], a[Extended], a[Street], a[Street2], a[Street3]},
+                                                               a[City], a[Region], a[Postal], a[Country]));
   }
   return c;
 }

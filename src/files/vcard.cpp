@@ -196,16 +196,6 @@ std::vector<std::string> Components(std::string_view value, std::size_t count) {
   return parts;
 }
 
-std::string JoinNonEmpty(const std::vector<std::string>& parts, std::size_t from, std::size_t to, std::string_view separator) {
-  std::string joined;
-  for (std::size_t i = from; i < to && i < parts.size(); ++i) {
-    if (parts[i].empty()) continue;
-    if (!joined.empty()) joined += separator;
-    joined += parts[i];
-  }
-  return joined;
-}
-
 std::string WithoutAppleLabelMarks(std::string label) {
   if (label.starts_with("_$!<") && label.ends_with(">!$_")) label = label.substr(4, label.size() - 8);
   return label;
@@ -239,7 +229,7 @@ void AddProperty(OpenCard& card, const Property& p, int& replaced) {
     c.family = n[0], c.given = n[1], c.middle = n[2], c.prefix = n[3], c.suffix = n[4];
   } else if (name == "ORG") {
     std::vector<std::string> org = Components(raw, 1);
-    c.organization = JoinNonEmpty(org, 0, org.size(), ", ");
+    c.organization = JoinNonEmpty(org, ", ");
   } else if (name == "TITLE") {
     c.title = Unescaped(raw);
   } else if (name == "TEL") {
@@ -251,10 +241,7 @@ void AddProperty(OpenCard& card, const Property& p, int& replaced) {
     c.emails.push_back({"", Unescaped(raw)});
   } else if (name == "ADR") {
     std::vector<std::string> a = Components(raw, 7);
-    std::string town = JoinNonEmpty({JoinNonEmpty({a[3], a[4]}, 0, 2, ", "), a[5]}, 0, 2, " ");
-    std::vector<std::string> lines;
-    for (const std::string& line : {a[0], a[1], a[2], town, a[6]})
-      if (!line.empty()) lines.push_back(line);
+    std::vector<std::string> lines = AddressLines({a[0], a[1], a[2]}, a[3], a[4], a[5], a[6]);
     if (!lines.empty()) c.addresses.push_back(lines);
   } else if (name == "URL") {
     c.urls.push_back(Unescaped(raw));

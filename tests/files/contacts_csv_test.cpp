@@ -11,16 +11,6 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::FILE* file = std::fopen((std::string(QUENDRY_CONTACT_FIXTURES) + "/" + name).c_str(), "rb");
-  std::string bytes;
-  char block[4096];
-  std::size_t got;
-  while (file && (got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-  if (file) std::fclose(file);
-  return bytes;
-}
-
 TEST(ContactsCsv, RowsInTheStandardQuoting) {
   using Rows = std::vector<std::vector<std::string>>;
   EXPECT_EQ(ParseCsvRows("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\r\nx,\"line\r\nbreak\",\n\"\"\n", ','),
@@ -94,7 +84,7 @@ TEST_F(ContactsCsvTest, LayoutsOfTheCommonAddressBooks) {
     store = CardStore();
     ui.statuses.clear();
     ui.boxes.clear();
-    ASSERT_TRUE(Import(Fixture(c.file)));
+    ASSERT_TRUE(Import(ContactFixture(c.file)));
     EXPECT_EQ(TotalCardCount(store), c.cards.size());
     std::vector<int> seen(kTabCount);
     for (const Expected& e : c.cards) {

@@ -38,6 +38,18 @@ inline std::string Hex(const char* text) {
   return bytes;
 }
 
+// The bytes of one of the contact files written for the tests (tests/files/contacts).
+inline std::string ContactFixture(const std::string& name) {
+  std::string bytes;
+  if (std::FILE* file = std::fopen((std::string(QUENDRY_CONTACT_FIXTURES) + "/" + name).c_str(), "rb")) {
+    char block[4096];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+    std::fclose(file);
+  }
+  return bytes;
+}
+
 inline std::string Zeros(std::size_t n) { return std::string(n, '\0'); }
 
 inline std::string Word(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }

@@ -12,16 +12,6 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  std::FILE* file = std::fopen((std::string(QUENDRY_CONTACT_FIXTURES) + "/" + name).c_str(), "rb");
-  std::string bytes;
-  char block[4096];
-  std::size_t got;
-  while (file && (got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-  if (file) std::fclose(file);
-  return bytes;
-}
-
 struct VCardTest : ::testing::Test {
   RecordingUi ui;
   CardStore store;
@@ -42,7 +32,7 @@ struct VCardTest : ::testing::Test {
 };
 
 TEST_F(VCardTest, PhoneExportOfVersion21) {
-  ASSERT_TRUE(Import(Fixture("phone-2.1.vcf")));
+  ASSERT_TRUE(Import(ContactFixture("phone-2.1.vcf")));
   const Card& card = Only(OtherTab);  // the name has no letter Windows-1252 can show
   EXPECT_EQ(card.Text, "??, ??\r\nMobile: +81 90 1234 5678\r\nWork fax: +81 3 1234 5678\r\nE-mail: taro@example.jp\r\n"
                        "Hauptstra\xDF" "e 5\r\nM\xFCnchen 80331\r\nDeutschland");
@@ -53,7 +43,7 @@ TEST_F(VCardTest, PhoneExportOfVersion21) {
 }
 
 TEST_F(VCardTest, AddressBookExportOfVersion30) {
-  const std::string utf8 = Fixture("address-book-3.0.vcf");
+  const std::string utf8 = ContactFixture("address-book-3.0.vcf");
   // The same file in UTF-16, as some programs on other systems write it.
   std::string utf16 = "\xFF\xFE";
   for (char16_t unit : [&] {
@@ -82,7 +72,7 @@ TEST_F(VCardTest, AddressBookExportOfVersion30) {
 }
 
 TEST_F(VCardTest, SeveralCardsOfVersion40WithMixedLineEnds) {
-  ASSERT_TRUE(Import(Fixture("several-4.0.vcf")));
+  ASSERT_TRUE(Import(ContactFixture("several-4.0.vcf")));
   EXPECT_EQ(Only(22).Text, "Wei\xDF, J\xFCrgen\r\nMobile: +49-170-555-0123\r\nWork: +49-30-555-0100\r\n"
                            "E-mail: juergen@example.de\r\nFriedrichstr. 1\r\nBerlin 10117\r\nGermany");
   EXPECT_EQ(Only(15).Text, "Plain Company Ltd\r\nPhone: 555 0000 111");
