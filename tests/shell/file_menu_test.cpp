@@ -225,7 +225,7 @@ class FileMenuTest : public QObject {
     Answer(Path("B.QDR"));
     QVERIFY(h.Run(Command::FileMerge));
     QCOMPARE(h.files.fileRequests.back().title, QString("File Merge"));
-    QCOMPARE(h.files.fileRequests.back().filters.size(), size_t(1));
+    QCOMPARE(h.files.fileRequests.back().filters.size(), size_t(3));  // Quendry, vCard and contacts CSV files
     QCOMPARE(dialogs, 1);  // the answer held for the second duplicate too
     QCOMPARE(asked, (QStringList{"File Merge Confirmation", "Ann Lee"}));
     QCOMPARE(h.Status(), QString("3 business card(s) have been merged"));
