@@ -174,10 +174,11 @@ std::string PhoneLabelOfWords(std::string_view h) {
   return work ? "Work" : home ? "Home" : "Phone";
 }
 
-Column Classify(std::string_view header) {
-  const std::string h = Lower(Trimmed(header));
+Column Classify(std::string_view written) {
+  const std::string header = Trimmed(written);
+  const std::string h = Lower(header);
   Column column;
-  column.label = Trimmed(header);
+  column.label = header;
   for (const Named& named : kHeaders)
     if (h == named.header) return {named.field, named.label, "", 0};
   for (const AddressHeader& address : kAddressHeaders)

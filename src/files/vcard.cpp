@@ -265,7 +265,7 @@ void AddProperty(OpenCard& card, const Property& p, int& replaced) {
 
 // The bytes as UTF-8 when the file is UTF-16 (with or without its mark); without a UTF-8 mark.
 std::string_view AsUtf8(std::string_view bytes, std::string& converted) {
-  bool utf16 = bytes.size() >= 2 && (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+  bool utf16 = bytes.size() >= 2 && bytes.size() < (1u << 28) && (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
                                      bytes[0] == '\0' || bytes[1] == '\0');
   if (utf16) {
     const char* name = bytes.starts_with("\xFF\xFE") || bytes[1] == '\0' ? "UTF-16LE" : "UTF-16BE";
