@@ -47,11 +47,17 @@ ReadStatus ImportEntry(std::FILE* file, off_t size, int i, CardStore& store, con
     text += "\r\n";
   else
     text.clear();
-  std::size_t start = text.size();
-  text.resize(start + std::min(textLength, kMaxCardText - start));
+  std::string body(std::min(textLength, std::size_t{kMaxCardText}), '\0');
   Card* card = TabAppend(store, tab);
   if (!card) return ReadStatus::TabFull;
-  if (!ReadAt(file, offset + 4, text.data() + start, text.size() - start)) return ReadStatus::Failed;
+  if (!ReadAt(file, offset + 4, body.data(), body.size())) return ReadStatus::Failed;
+  // Lines of other writers may end in a lone CR or LF; a card's end in CR LF. What a card has
+  // no room for is left out, never half a line break.
+  text += WithCrLf(body.substr(0, body.find('\0')));
+  if (text.size() > kMaxCardText) {
+    text.resize(kMaxCardText);
+    if (text.back() == '\r') text.pop_back();
+  }
   SetCardText(*card, text);
   ++imported;
   return ReadStatus::Read;

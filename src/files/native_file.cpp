@@ -1,5 +1,6 @@
 #include "files/native_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -56,7 +57,8 @@ ReadStatus RefuseNoCard(const CardStore& store, int tab) {
 
 // The text of a record, up to its NUL and at most kMaxCardText characters; the card is blank.
 void CopyRecordText(Card& card, const unsigned char* text, std::size_t size) {
-  SetCardText(card, std::string_view(reinterpret_cast<const char*>(text), size));
+  std::string_view record(reinterpret_cast<const char*>(text), size);
+  SetCardText(card, record.substr(0, std::min(record.find('\0'), std::size_t{kMaxCardText})));
 }
 
 ReadStatus ReadAttachments(FileReader& in, Card& card, std::uint16_t count) {

@@ -189,7 +189,23 @@ void FillNewFile(CardStore& store, int initialAllocation) {
 
 const std::string& CardText(const Card& card) { return card.Text; }
 
-void SetCardText(Card& card, std::string_view text) {
-  text = text.substr(0, std::min<std::size_t>(text.find('\0'), kMaxCardText));
+bool SetCardText(Card& card, std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  if (text.size() > kMaxCardText) return false;
   card.Text.assign(text.data(), text.size());
+  return true;
+}
+
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      out += text[i];
+      continue;
+    }
+    out += "\r\n";
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
 }

@@ -102,6 +102,9 @@ bool CardHasExtras(const Card& card);
 // Empties the store and gives every tab `initialAllocation` blank cards, tab 0 first.
 void FillNewFile(CardStore& store, int initialAllocation);
 
-// The card's text; and setting it, cut at a NUL and to kMaxCardText characters.
+// The card's text; and setting it: the text up to its first NUL. A text longer than
+// kMaxCardText characters is refused (false) and the card keeps the text it had.
 const std::string& CardText(const Card& card);
-void SetCardText(Card& card, std::string_view text);
+bool SetCardText(Card& card, std::string_view text);
+// The text with every line break (CR LF, a lone CR, a lone LF) written as a card's CR LF.
+std::string WithCrLf(std::string_view text);

@@ -16,12 +16,28 @@ namespace {
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-// Keys that put a character into the card or take one out of it, as typing does.
+// Keys that put text into the card: Enter, and every key a text control takes as input (which
+// excludes Ctrl and Ctrl+Shift, the keys of commands).
 bool IsTyping(const QKeyEvent* key) {
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  if (IsEnter(key) || key->key() == Qt::Key_Backspace) return true;
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if (IsEnter(key)) return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
   const QString text = key->text();
-  return !text.isEmpty() && text.front().isPrint();
+  return !text.isEmpty() && (text.front().isPrint() || text.front().category() == QChar::Other_Format);
+}
+
+// Keys that change the card's text in any way: typing, and the editing keys of the text control
+// (Backspace, Delete, Ctrl+Backspace, Ctrl+K, Ctrl+U, its own undo and redo ...).
+bool ChangesText(const QKeyEvent* key) {
+  if (IsTyping(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
+  static constexpr QKeySequence::StandardKey kEditing[] = {
+      QKeySequence::Cut,           QKeySequence::Paste,           QKeySequence::Undo,
+      QKeySequence::Redo,          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::InsertParagraphSeparator,
+      QKeySequence::InsertLineSeparator};
+  for (QKeySequence::StandardKey editing : kEditing)
+    if (key->matches(editing)) return true;
+  return false;
 }
 
 // `text` cut so that it takes at most `room` bytes in the store.
@@ -158,9 +174,8 @@ bool CardEdit::OnKey(QKeyEvent* key) {
     notebook_.MoveFocusFromSlot(slot_, backward);
     return true;
   }
+  if (ChangesText(key) && RefusesTyping()) return true;
   if (!IsTyping(key)) return false;
-  if (RefusesTyping()) return true;
-  if (key->key() == Qt::Key_Backspace) return false;
 
   QString text = IsEnter(key) ? QStringLiteral("\n") : StorableText(key->text());
   if (::StoredLength(text) > Room()) {

@@ -148,11 +148,21 @@ void Notebook::UpdateClip(int slot) {
 void Notebook::OnCardEditNotify(int slot) {
   Card* card = SlotCard(slot);
   if (!card) return;
-  std::string text = cardEdits_[slot]->CardText();
+  CardEdit* edit = cardEdits_[slot];
+  std::string text = edit->CardText();
   if (text == std::string_view(card->Text)) return;
+  if (!SetCardText(*card, text)) {
+    // A change the card has no room for is taken back, as typing past the limit is.
+    QApplication::beep();
+    const int cursor = edit->textCursor().position();
+    edit->LoadText(card->Text);
+    QTextCursor back = edit->textCursor();
+    back.setPosition(std::min(cursor, edit->document()->characterCount() - 1));
+    edit->setTextCursor(back);
+    return;
+  }
   if (!state_.FileModified) SetModified();
   int position = SlotPosition(state_, slot);
-  SetCardText(*card, text);
   if (!text.empty()) {
     card->TabLetter = TabLetterOf(state_.CurrentTab);
     card->Number = static_cast<std::int16_t>(position);
@@ -275,6 +285,7 @@ void Notebook::StartCardDrag(int tab, int number, CardEdit* sourceEdit) {
   QWidget* source = sourceEdit ? static_cast<QWidget*>(sourceEdit) : static_cast<QWidget*>(contents_);
   QString text = EditorTextOf(std::string_view(card->Text));
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
 
   auto* data = new QMimeData;
   data->setData(kCardMimeType, CardDragData(tab, number));

@@ -133,6 +133,18 @@ TEST_F(CardfileTest, LongTextsKeepWhatACardHolds) {
   EXPECT_EQ(CardText(*TabFirst(store, OtherTab)), std::string(1024, 't'));
 }
 
+TEST_F(CardfileTest, LinesOfOtherWritersEndInCrLf) {
+  settings.StoreIndexText = true;
+  std::string lone;
+  for (int i = 0; i < 300; ++i) lone += "abc\n";  // 1500 characters once each line ends in CR LF
+  ASSERT_TRUE(Import(CrdFile({{"Index", "one\ntwo\rthree\r\nfour"}, {"", lone}})));
+  EXPECT_EQ(CardText(*TabFirst(store, 8)), "Index\r\none\r\ntwo\r\nthree\r\nfour");
+  // What does not fit ends with a whole line break or none.
+  std::string expected;
+  for (int i = 0; i < 205; ++i) expected += "abc\r\n";
+  EXPECT_EQ(CardText(*TabFirst(store, OtherTab)), expected.substr(0, 1023));
+}
+
 TEST_F(CardfileTest, RoundTrip) {
   Add(2, "Carl\r\nline 2\r\n");
   Add(2, "carla");

@@ -176,7 +176,10 @@ TEST(CardStore, CountsBlankCardsAndClearing) {
   EXPECT_FALSE(CardIsBlank(*TabNth(store, 2, 6)));
   EXPECT_EQ(CountCardsWithExtras(store), 2);
 
-  SetCardText(*TabNth(store, 0, 1), std::string(2000, 'x'));
+  // A text the card cannot hold is refused whole, never cut.
+  EXPECT_FALSE(SetCardText(*TabNth(store, 0, 1), std::string(kMaxCardText + 1, 'x')));
+  EXPECT_EQ(CardText(*TabNth(store, 0, 1)), "");
+  EXPECT_TRUE(SetCardText(*TabNth(store, 0, 1), std::string(kMaxCardText, 'x') + '\0' + "more"));
   EXPECT_EQ(CardText(*TabNth(store, 0, 1)).size(), static_cast<std::size_t>(kMaxCardText));
 
   ClearAllTabs(store);
@@ -184,4 +187,12 @@ TEST(CardStore, CountsBlankCardsAndClearing) {
   EXPECT_EQ(TabCollapsed(store, 5), 1u);  // the contents view's choice outlives the file
   FillNewFile(store, 0);
   EXPECT_EQ(TotalCardCount(store), 0);
+}
+
+TEST(CardStore, LineBreaksOfEveryKindBecomeCrLf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\nb", "a\r\nb"},   {"a\rb", "a\r\nb"},       {"a\r\nb", "a\r\nb"},
+      {"a\n\rb", "a\r\n\r\nb"}, {"\r\r\n\n", "\r\n\r\n\r\n"}, {"plain", "plain"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(WithCrLf(text), expected) << text;
 }

@@ -114,6 +114,37 @@ class CardEditingTest : public QObject {
     QCOMPARE(TabNth(h.store, 0, 1)->Text.size(), size_t(1023));
   }
 
+  void cardsWithLoneLineBreaksLoseNothingToAKey() {
+    // 341 lines ending in a lone LF, as older imports made them: 1023 bytes.
+    std::string lines;
+    for (int i = 0; i < 341; ++i) lines += "ab\n";
+    h.SetText(0, 1, lines.c_str());
+    h.Slot(0)->setFocus();
+    h.Slot(0)->moveCursor(QTextCursor::Start);
+    QTest::keyClick(h.Slot(0), Qt::Key_Delete);
+    QCOMPARE(TabNth(h.store, 0, 1)->Text, lines.substr(1));
+    // The room left is counted on what the card holds: 1022 bytes leave two, a CR LF.
+    h.Slot(0)->moveCursor(QTextCursor::End);
+    QTest::keyClick(h.Slot(0), Qt::Key_Return);
+    QTest::keyClicks(h.Slot(0), "yz");
+    QCOMPARE(TabNth(h.store, 0, 1)->Text, lines.substr(1) + "\r\n");
+    // A lone CR stays a line break of one byte too.
+    h.SetText(0, 2, "a\rb");
+    h.Slot(1)->setFocus();
+    h.Slot(1)->moveCursor(QTextCursor::End);
+    QTest::keyClick(h.Slot(1), Qt::Key_Return);
+    QCOMPARE(h.Text(0, 2), QString("a\nb\r\n"));
+  }
+
+  void aChangeTheCardCannotHoldIsTakenBack() {
+    h.SetText(0, 1, std::string(1000, 'x').c_str());
+    h.Slot(0)->setFocus();
+    h.Slot(0)->insertPlainText(QString(30, QLatin1Char('y')));  // past every key's room check
+    QCOMPARE(TabNth(h.store, 0, 1)->Text, std::string(1000, 'x'));
+    QCOMPARE(h.Slot(0)->toPlainText(), QString(1000, QLatin1Char('x')));
+    QVERIFY(!h.state.FileModified);
+  }
+
   void tabMovesBetweenShownCardsAndNeverEntersOne() {
     TabRemoveNth(h.store, 0, 6);
     h.notebook->ShowPageCards();
@@ -139,12 +170,28 @@ class CardEditingTest : public QObject {
     h.window->ClearStatusText();
     QTest::keyClick(h.Slot(0), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(h.Status(), QString("The file is read only"));
-    QTest::keyClick(h.Slot(0), Qt::Key_Backspace);
-    QCOMPARE(h.Text(0, 1), QString("Ann"));
-    // Keys and commands are not typing.
-    h.Slot(0)->moveCursor(QTextCursor::Start);
-    QTest::keyClick(h.Slot(0), Qt::Key_Delete);
-    QCOMPARE(h.Text(0, 1), QString("nn"));
+    // Every key that would change the text is refused, the text control's own ones too.
+    QList<QKeyCombination> keys = {Qt::Key_Backspace,    Qt::Key_Delete,      Qt::CTRL | Qt::Key_Backspace,
+                                   Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Q, Qt::SHIFT | Qt::Key_Return};
+    // And the desktop's own bindings (Ctrl+K and Ctrl+U on X11).
+    for (auto editing : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::Redo})
+      for (const QKeySequence& binding : QKeySequence::keyBindings(editing)) keys << binding[0];
+    for (bool atEnd : {false, true}) {
+      h.Slot(0)->moveCursor(atEnd ? QTextCursor::End : QTextCursor::Start);
+      for (QKeyCombination key : keys) {
+        h.window->ClearStatusText();
+        QTest::keyClick(h.Slot(0), key.key(), key.keyboardModifiers());
+        const QByteArray name = QKeySequence(key).toString().toUtf8();
+        QVERIFY2(h.Text(0, 1) == QString("Ann"), name);
+        QVERIFY2(h.Status() == QString("The file is read only"), name);
+      }
+    }
+    QVERIFY(!h.state.FileModified);
+    // Moving about and selecting are not changes.
+    h.window->ClearStatusText();
+    QTest::keyClick(h.Slot(0), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(h.Slot(0)->textCursor().selectedText(), QString("n"));
+    QCOMPARE(h.Status(), QString());
   }
 
   void clipShowsForCardsWithAttachmentsOrNotes() {
