@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kFontAt = 36;
 
+}  // namespace
+
 void EncodeLogFont(const LogFont& font, unsigned char* p) {
   PutLE16(p + 0, static_cast<std::uint16_t>(font.Height));
   PutLE16(p + 2, static_cast<std::uint16_t>(font.Width));
@@ -43,8 +45,6 @@ LogFont DecodeLogFont(const unsigned char* p) {
   std::memcpy(font.FaceName, p + 18, sizeof font.FaceName);
   return font;
 }
-
-}  // namespace
 
 void EncodeCardFileHeader(const CardFileHeader& h, unsigned char p[kCardFileHeaderSize]) {
   p[0] = static_cast<unsigned char>(h.Magic[0]);

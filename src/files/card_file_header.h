@@ -20,6 +20,12 @@ struct LogFont {
   char FaceName[32] = {};  // empty: the default fixed font
 };
 
+constexpr int kLogFontSize = 50;
+
+// The font record as files hold it (the card file header, the printer configuration file).
+void EncodeLogFont(const LogFont& font, unsigned char bytes[kLogFontSize]);
+LogFont DecodeLogFont(const unsigned char bytes[kLogFontSize]);
+
 // The native card file's 92-byte header.
 struct CardFileHeader {
   char Magic[2] = {};
