@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/open_file.h"
+#include "print/print_settings.h"
 #include "shell/settings.h"
 #include "store/card_commands.h"
 
@@ -23,6 +24,9 @@ struct AppState : NotebookPosition, OpenFile {
   // The last texts of Go To and Search (Windows-1252, at most 63 characters), offered again.
   std::string GoToText;
   std::string SearchText;
+
+  // Every print option, kept in the printer configuration file.
+  PrintSettings Print;
 
   int CurrentPosition() const { return (CurrentPage - 1) * settings.CardsPerPage + CurrentSlot + 1; }
 };

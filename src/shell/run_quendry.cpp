@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/qt_user_interface.h"
+#include "print/print_commands.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/start_dialer.h"
@@ -32,6 +33,8 @@ int RunQuendry(QApplication& app) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const std::string settingsFile = SettingsFilePath();
   ReadSettings(state.settings, settingsFile, screen.width(), screen.height());
+  const std::string printerConfigFile = PrinterConfigPath();
+  ReadPrinterConfig(state.Print, printerConfigFile, state.settings.SaveSettings);
   if (state.settings.ThreeDDialogs) {
     if (Ctl3dRegister())
       Ctl3dAutoSubclass();
@@ -64,6 +67,7 @@ int RunQuendry(QApplication& app) {
   InstallSearchCommands(window, *notebook);
   InstallAttachmentCommands(window, *notebook);
   InstallDialCommand(window, state, store, NotebookDialSources(*notebook));
+  InstallPrintCommands(window, state, store);
   ui.askMerge = [&window](const std::string& text) { return AskMergeDialog(&window, text); };
   NewFile(*notebook, NewFileMode::Initial);
   if (state.settings.InitialContentsView) window.RouteCommand(Command::ViewContents);
@@ -74,6 +78,7 @@ int RunQuendry(QApplication& app) {
 
   WriteSettings(state.settings, settingsFile,
                 {window.x(), window.y(), window.isMinimized(), screen.width(), screen.height()});
+  WritePrinterConfig(state.Print, printerConfigFile, state.settings.SaveSettings);
   ui.statusText = nullptr;
   ui.clearStatus = nullptr;
   ui.askMerge = nullptr;
