@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-qpa-plugins libxkbcommon-dev
   xvfb xauth poppler-utils fonts-dejavu-core xdg-utils
+  cups cups-client cups-ipp-utils
   dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info lintian
   clang-14 libclang-rt-14-dev
 )

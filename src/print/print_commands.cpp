@@ -44,19 +44,21 @@ void PrintPage(int page, PrintSurface& surface, PrintProgress& progress, const P
 
 // The printer of the job: Printer setup's choice, else the default printer; with no printer
 // on the machine, a PDF file named by the user (none when the user cancels).
+// Gives a job's printer the choices of Printer setup, when it has run.
+void UsePrinterChoice(const PrintCommandState& print, QPrinter& printer) {
+  if (!print.printer) return;
+  printer.setPrinterName(print.printer->printerName());
+  printer.setOutputFileName(print.printer->outputFileName());
+  printer.setPageLayout(print.printer->pageLayout());
+  printer.setDuplex(print.printer->duplex());
+  printer.setCopyCount(print.printer->copyCount());
+  printer.setColorMode(print.printer->colorMode());
+}
+
 std::unique_ptr<QPrinter> JobPrinter(MainWindow& window, const AppState& state, const PrintCommandState& print) {
-  if (print.printer) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrinterName(print.printer->printerName());
-    printer->setOutputFileName(print.printer->outputFileName());
-    printer->setPageLayout(print.printer->pageLayout());
-    printer->setDuplex(print.printer->duplex());
-    printer->setCopyCount(print.printer->copyCount());
-    printer->setColorMode(print.printer->colorMode());
-    return printer;
-  }
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (!QPrinterInfo::availablePrinters().isEmpty()) return printer;
+  UsePrinterChoice(print, *printer);
+  if (print.printer || !QPrinterInfo::availablePrinters().isEmpty()) return printer;
   FileDialogRequest request;
   request.title = "Print to File";
   request.filters = {{"PDF files (*.PDF)", "*.pdf"}};
@@ -73,10 +75,7 @@ std::unique_ptr<QPrinter> JobPrinter(MainWindow& window, const AppState& state, 
 void PreviewPage(MainWindow& window, const AppState& state, const CardStore& store, const PrintCommandState& print,
                  const PrintSettings& settings, int page, QWidget* over) {
   QPrinter printer(QPrinter::HighResolution);
-  if (print.printer) {
-    printer.setPrinterName(print.printer->printerName());
-    printer.setPageLayout(print.printer->pageLayout());
-  }
+  UsePrinterChoice(print, printer);
   QPrintPreviewDialog preview(&printer, over);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
     PainterSurface surface(*target);
