@@ -33,6 +33,11 @@ constexpr int kEnvelopeFontText = 250, kPrintReturnAddress = 255, kHint = 256;
 constexpr int kLabelWidth = 260, kLabelHeight = 270, kGapHorizontal = 280, kGapVertical = 290;
 constexpr int kRows = 300, kColumns = 310, kNextRow = 320, kNextColumn = 330, kLabelLeft = 340, kLabelTop = 350;
 
+// The check boxes of the option bits.
+constexpr std::pair<int, int> kOptionBoxes[] = {{kUppercase, FirstLineUppercase}, {kSkipEmpty, SkipEmptyLines},
+                                                {kAttachments, PrintAttachments}, {kNotes, PrintNotes},
+                                                {kNewPage, StartFromNewPage},      {kRetain, RetainAlignment}};
+
 // The unit list reports a choice when its drop-down closes, not while the selection moves.
 class UnitList : public QComboBox {
  public:
@@ -232,10 +237,7 @@ PrintSetupDialog::PrintSetupDialog(PrintSettings& settings, int& lastPage, const
     CheckDlgButton(this, kFirst, true);
     SetDlgItemInt(this, kFirstCount, settings.contents);
   }
-  const std::pair<int, int> checks[] = {{kUppercase, FirstLineUppercase}, {kSkipEmpty, SkipEmptyLines},
-                                        {kAttachments, PrintAttachments}, {kNotes, PrintNotes},
-                                        {kNewPage, StartFromNewPage},      {kRetain, RetainAlignment}};
-  for (auto [id, bit] : checks) CheckDlgButton(this, id, settings.options & bit);
+  for (auto [id, bit] : kOptionBoxes) CheckDlgButton(this, id, settings.options & bit);
   SetDlgItemText(this, kMainFontText, FromAnsi(DescribeFont(mainFont_, mainFontSize_)));
   SetDlgItemText(this, kEnvelopeFontText, FromAnsi(DescribeFont(envelopeFont_, envelopeFontSize_)));
 
@@ -308,12 +310,9 @@ void PrintSetupDialog::StoreInto(PrintSettings& s) const {
     s.contents = 0;
   else
     s.contents = ReadCount(this, kFirstCount);
-  const std::pair<int, int> checks[] = {{kUppercase, FirstLineUppercase}, {kSkipEmpty, SkipEmptyLines},
-                                        {kAttachments, PrintAttachments}, {kNotes, PrintNotes},
-                                        {kNewPage, StartFromNewPage},      {kRetain, RetainAlignment}};
   // The high byte of the options is kept as it was read.
   int options = s.options & ~0xFF;
-  for (auto [id, bit] : checks)
+  for (auto [id, bit] : kOptionBoxes)
     if (IsDlgButtonChecked(this, id)) options |= bit;
   s.options = static_cast<std::int16_t>(options);
   const int u = unitsShown_;
