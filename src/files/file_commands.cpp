@@ -28,9 +28,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
 
-// Paths are the system's bytes (UTF-8); messages show the program's character set.
-std::string Shown(const std::string& path) { return Utf8ToAnsi(path); }
-
 }  // namespace
 
 ReadOutcome MergeFile(std::FILE* file, CardFileFormat format, CardStore& store, OpenFile& open,
@@ -135,12 +132,12 @@ bool MakeBackup(const std::string& name, const FilePreferences& preferences) {
   // A copy, not a rename: the file itself stays in place until the new version replaces it.
   std::filesystem::copy_file(name, BackupName(name), std::filesystem::copy_options::overwrite_existing, error);
   if (!error) return true;
-  ShowMessage(916, kWarning, {Shown(name)});
+  ShowMessage(916, kWarning, {name});
   return false;
 }
 
 int ConfirmSaveChanges(const std::string& name, const std::function<bool()>& save) {
-  int answer = ShowMessage(903, MB_YESNOCANCEL | MB_ICONQUESTION, {name.empty() ? std::string(kUntitledName) : Shown(name)});
+  int answer = ShowMessage(903, MB_YESNOCANCEL | MB_ICONQUESTION, {name.empty() ? std::string(kUntitledName) : name});
   if (answer == IDYES && !save()) return IDCANCEL;
   return answer;
 }
@@ -168,7 +165,15 @@ ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, 
     return ReadByFormat(file, format, store, open, preferences);
   });
   ShowReadOutcome(outcome, path);
-  if (outcome.status == ReadStatus::NotOpened) return ReadResult::NotOpened;
+  if (outcome.status == ReadStatus::NotOpened) {
+    // The start-up file was named before it was opened; a file that could not be read must
+    // not be the one a plain Save writes over.
+    if (mode == OpenMode::Named) {
+      open.CurrentFileName = kUntitledName;
+      open.FileReadOnly = false;
+    }
+    return ReadResult::NotOpened;
+  }
   if (!outcome.Read()) {
     if (mode != OpenMode::Merge) open.CurrentFileName = kUntitledName;
     return ReadResult::Failed;
@@ -194,6 +199,9 @@ bool SaveNamedFile(const CardStore& store, OpenFile& open, FilePreferences& pref
   ShowWriteOutcome(outcome, name);
   if (!outcome.Written()) return false;
   open.FileModified = false;
-  preferences.LastSavedFile = name;
+  // Remembered whole, so that auto-load finds it from any folder.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+  preferences.LastSavedFile = error ? name : absolute.lexically_normal().string();
   return true;
 }

@@ -67,8 +67,8 @@ enum class OpenMode { Dialog, Merge, Named };
 enum class ReadResult { NotOpened, Failed, Read };
 // Opens `path` and reads it into the store: by its extension after emptying the store, or,
 // in Merge mode, merged (vCard and contacts CSV files through their cards, any other as a
-// native file). Shows 912 when the file cannot be opened (the store is then untouched) and 910
-// when it cannot be read completely.
+// native file). Shows 912 when the file cannot be opened (the store is then untouched; in Named
+// mode the file is "UNTITLED.QDR" again and writable) and 910 when it cannot be read completely.
 // `contactsLayout`: a ".CSV" file holds contacts in another address book's layout (Dialog and
 // Merge; Named takes the current file's).
 // On success Dialog makes `path` the current file with `readOnly` and that layout; Named keeps
@@ -81,5 +81,6 @@ ReadResult ReadNamedFile(const std::string& path, OpenMode mode, bool readOnly, 
 // question 950 before a Cardfile file is written, then the file written by its extension.
 // The new file replaces the old one only once it is complete, keeping its permissions.
 // Shows 911 when the file cannot be created and 909 when it cannot be written. Returns whether
-// the file was written; on success FileModified is cleared and LastSavedFile set.
+// the file was written; on success FileModified is cleared and LastSavedFile set to its
+// absolute path.
 bool SaveNamedFile(const CardStore& store, OpenFile& open, FilePreferences& preferences);

@@ -1,6 +1,5 @@
 #include "files/file_outcome.h"
 
-#include "platform/ansi.h"
 #include "platform/messages.h"
 
 namespace {
@@ -32,9 +31,9 @@ void ShowReadOutcome(const ReadOutcome& outcome, const std::string& path) {
   if (outcome.replaced > 0) ShowMessage(970, MB_ICONEXCLAMATION, {outcome.replaced});
   if (outcome.Read() || path.empty()) return;
   if (outcome.status == ReadStatus::NotOpened)
-    ShowMessage(912, kWarning, {Utf8ToAnsi(path), outcome.error});
+    ShowMessage(912, kWarning, {path, outcome.error});
   else
-    ShowMessage(910, kWarning, {Utf8ToAnsi(path)});
+    ShowMessage(910, kWarning, {path});
 }
 
 void ShowWriteOutcome(const WriteOutcome& outcome, const std::string& path) {
@@ -42,8 +41,8 @@ void ShowWriteOutcome(const WriteOutcome& outcome, const std::string& path) {
     if (outcome.countMessage) ShowStatus(outcome.countMessage, {outcome.count});
   } else if (!path.empty()) {
     if (outcome.status == WriteStatus::NotCreated)
-      ShowMessage(911, kWarning, {Utf8ToAnsi(path), outcome.error});
+      ShowMessage(911, kWarning, {path, outcome.error});
     else
-      ShowMessage(909, kWarning, {Utf8ToAnsi(path)});
+      ShowMessage(909, kWarning, {path});
   }
 }

@@ -103,3 +103,15 @@ bool AnsiIsLetter(char c) {
   if (b >= 0xC0) return b != 0xD7 && b != 0xF7;
   return b == 0x8A || b == 0x8C || b == 0x8E || b == 0x9A || b == 0x9C || b == 0x9E || b == 0x9F;
 }
+
+std::string MessageUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    auto b = static_cast<unsigned char>(text[i]);
+    std::size_t extra = b < 0x80 ? 0 : b >= 0xC2 && b <= 0xDF ? 1 : (b & 0xF0) == 0xE0 ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 4;
+    if (extra == 4 || i + extra >= text.size() + (extra == 0)) return AnsiToUtf8(text);
+    for (std::size_t k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return AnsiToUtf8(text);
+    i += extra + 1;
+  }
+  return std::string(text);
+}

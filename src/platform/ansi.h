@@ -27,3 +27,8 @@ char AnsiUpper(char c);
 std::string AnsiUpper(std::string_view text);
 // Whether a Windows-1252 byte is a letter: A-Z, a-z and the accented letters.
 bool AnsiIsLetter(char c);
+
+// A message for the screen as UTF-8. Texts of the string table and card texts are
+// Windows-1252, while file names on this system are UTF-8: a text that is valid UTF-8 is taken
+// as such (Windows-1252 text practically never is), anything else as Windows-1252.
+std::string MessageUtf8(std::string_view text);

@@ -21,6 +21,9 @@ struct AppState : NotebookPosition, OpenFile {
   // The colour chooser's custom colours, kept for the run.
   std::array<std::uint32_t, 16> CustomColors{};
 
+  // The folder the file choosers start in: that of the file chosen last (empty before).
+  std::string FileDialogDirectory;
+
   // The last texts of Go To and Search (Windows-1252, at most 63 characters), offered again.
   std::string GoToText;
   std::string SearchText;

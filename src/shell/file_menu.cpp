@@ -1,19 +1,15 @@
 #include "shell/file_menu.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
 #include "platform/messages.h"
 #include "platform/qt/common_dialogs.h"
-#include "platform/text_utils.h"
 #include "view/notebook.h"
 
 namespace {
-
-std::string g_fileDialogDirectory;
 
 // The file type of ".csv" files from other address books, offered beside the comma-delimited one.
 const QString kContactsCsvFilter = QStringLiteral("Contacts CSV (*.csv)");
@@ -25,11 +21,17 @@ bool ChoseContactsCsv(const FileDialogRequest& request, const FileDialogAnswer& 
 
 std::string PathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-void RememberDirectoryOf(const std::string& path) {
-  g_fileDialogDirectory = PathOf(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
+QString FolderOf(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).absolutePath(); }
+
+void RememberDirectoryOf(AppState& state, const std::string& path) { state.FileDialogDirectory = PathOf(FolderOf(path)); }
+
+// The title's name of a file: its name without the folder (only '/' separates them here).
+std::string TitleName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-FileDialogRequest OpenRequest(bool merge) {
+FileDialogRequest OpenRequest(const AppState& state, bool merge) {
   FileDialogRequest request;
   request.filters = {{"Quendry (*.QDR)", "*.qdr"}};
   if (merge) {
@@ -43,12 +45,12 @@ FileDialogRequest OpenRequest(bool merge) {
     request.filters.push_back({kContactsCsvFilter, "*.csv"});
     request.filters.push_back({"All Files (*.*)", "*"});
   }
-  request.directory = QFile::decodeName(FileDialogDirectory().c_str());
+  request.directory = FileDialogStart(state);
   request.readOnlyBox = true;
   return request;
 }
 
-FileDialogRequest SaveRequest() {
+FileDialogRequest SaveRequest(const AppState& state) {
   FileDialogRequest request;
   request.filters = {{"Quendry (*.QDR)", "*.qdr"},
                      {"Cardfile 3.0 (*.CRD)", "*.crd"},
@@ -56,7 +58,7 @@ FileDialogRequest SaveRequest() {
                      {"vCard (*.VCF)", "*.vcf"},
                      {kContactsCsvFilter, "*.csv"},
                      {"Text File (*.TXT)", "*.txt"}};
-  request.directory = QFile::decodeName(FileDialogDirectory().c_str());
+  request.directory = FileDialogStart(state);
   // A name without an extension is saved with ".QDR"; the chooser must ask about that file.
   request.defaultSuffix = QStringLiteral("QDR");
   return request;
@@ -84,9 +86,10 @@ void ApplyReadLook(Notebook& notebook, int shownCardsPerPage, bool shownScrollab
 
 }  // namespace
 
-const std::string& FileDialogDirectory() {
-  if (g_fileDialogDirectory.empty()) g_fileDialogDirectory = PathOf(QDir::currentPath());
-  return g_fileDialogDirectory;
+QString FileDialogStart(const AppState& state) {
+  if (!state.FileDialogDirectory.empty()) return QFile::decodeName(state.FileDialogDirectory.c_str());
+  if (state.CurrentFileName != kUntitledName) return FolderOf(state.CurrentFileName);
+  return DocumentsFolder();
 }
 
 void SetWindowTitle(QWidget* window, const std::string& name) {
@@ -115,13 +118,13 @@ void OpenCardFile(Notebook& notebook, OpenMode mode) {
   bool readOnly = false;
   bool contacts = false;
   if (mode != OpenMode::Named) {
-    const FileDialogRequest request = OpenRequest(mode == OpenMode::Merge);
+    const FileDialogRequest request = OpenRequest(state, mode == OpenMode::Merge);
     std::optional<FileDialogAnswer> answer = GetOpenFileName(notebook.Window(), request);
     if (!answer) return;
     path = PathOf(answer->path);
     readOnly = answer->readOnly;
     contacts = ChoseContactsCsv(request, *answer);
-    RememberDirectoryOf(path);
+    RememberDirectoryOf(state, path);
   }
 
   const int shownCardsPerPage = state.settings.CardsPerPage;
@@ -133,7 +136,7 @@ void OpenCardFile(Notebook& notebook, OpenMode mode) {
 
   if (mode != OpenMode::Merge) {
     // A file read only in part lost its name, and the title says so.
-    std::string title = result == ReadResult::Read && mode == OpenMode::Dialog ? std::string(FileNamePart(path)) : state.CurrentFileName;
+    std::string title = result == ReadResult::Read && mode == OpenMode::Dialog ? TitleName(path) : state.CurrentFileName;
     SetWindowTitle(notebook.Window(), title);
     ApplyReadLook(notebook, shownCardsPerPage, shownScrollable);
   }
@@ -153,12 +156,12 @@ bool SaveFile(Notebook& notebook) {
 
 bool SaveFileAs(Notebook& notebook) {
   AppState& state = notebook.State();
-  const FileDialogRequest request = SaveRequest();
+  const FileDialogRequest request = SaveRequest(state);
   std::optional<FileDialogAnswer> answer = GetSaveFileName(notebook.Window(), request);
   if (!answer) return false;
   state.CurrentFileName = PathOf(answer->path);
   state.ContactsLayout = ChoseContactsCsv(request, *answer);
-  RememberDirectoryOf(state.CurrentFileName);
-  SetWindowTitle(notebook.Window(), std::string(FileNamePart(state.CurrentFileName)));
+  RememberDirectoryOf(state, state.CurrentFileName);
+  SetWindowTitle(notebook.Window(), TitleName(state.CurrentFileName));
   return SaveFile(notebook);
 }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <QString>
+
 #include "files/file_commands.h"
+#include "shell/app_state.h"
 
 class Notebook;
 class QWidget;
@@ -22,6 +25,6 @@ bool SaveFileAs(Notebook& notebook);
 // "Quendry (name)" as the window's caption.
 void SetWindowTitle(QWidget* window, const std::string& name);
 
-// The folder the choosers start in: the one of the file chosen last, at first the folder the
-// program was started in. One for the whole program, as every File command shares it.
-const std::string& FileDialogDirectory();
+// The folder the choosers start in: the one of the file chosen last, else the folder of the
+// open file, else the user's documents folder.
+QString FileDialogStart(const AppState& state);

@@ -94,7 +94,9 @@ void ReadSettings(Settings& settings, const std::string& path, int screenWidth, 
   settings.SaveSettings = At(value("SaveSettings"), 0) == '1';
   const long cardsPerPage = ProfileNumber(value("CardsPerPage", "3"));
   settings.CardsPerPage = cardsPerPage < 1 || cardsPerPage > 3 ? 3 : static_cast<int>(cardsPerPage);
-  if (std::string lastSaved = value("LastSaved"); !lastSaved.empty()) settings.LastSavedFile = lastSaved;
+  // A path is taken whole: cut, it would name another file.
+  if (std::string lastSaved = profile.GetString(kSection, "LastSaved"); !lastSaved.empty())
+    settings.LastSavedFile = lastSaved;
   settings.AlwaysOnTop = At(value("OnTop"), 0) == '1';
   settings.WindowLeft = PositionFrom(value("WindowLeft"), screenWidth);
   settings.WindowTop = PositionFrom(value("WindowTop"), screenHeight);

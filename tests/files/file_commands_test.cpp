@@ -250,6 +250,23 @@ TEST_F(FileCommands, UnopenableFileLeavesStoreAndName) {
   EXPECT_EQ(ui.boxes, std::vector<std::string>{"Error opening file '" + Path("nothing.QDR") + "' as input, error code '2'"});
   EXPECT_EQ(state.CurrentFileName, Path("A.QDR"));
   EXPECT_EQ(CardText(*TabNth(store, 3, 1)), "kept");
+
+  // The start-up file is named before it is opened: it gives that name up, and "-" with it.
+  state.CurrentFileName = Path("nothing.QDR");
+  state.FileReadOnly = true;
+  EXPECT_EQ(ReadNamedFile(Path("nothing.QDR"), OpenMode::Named, true, store, state, state.settings), ReadResult::NotOpened);
+  EXPECT_EQ(state.CurrentFileName, kUntitledName);
+  EXPECT_FALSE(state.FileReadOnly);
+}
+
+TEST_F(FileCommands, LastSavedFileIsRememberedWhole) {
+  const fs::path started = fs::current_path();
+  fs::create_directory(folder / "sub");
+  fs::current_path(folder / "sub");
+  const bool saved = SaveAs("../REL.QDR");
+  fs::current_path(started);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(state.settings.LastSavedFile, Path("REL.QDR"));
 }
 
 TEST_F(FileCommands, PartlyReadFileGivesUpItsNameSoSaveCannotOverwriteIt) {

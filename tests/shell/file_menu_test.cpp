@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -169,11 +170,35 @@ class FileMenuTest : public QObject {
 
   void missingFileChangesNothing() {
     h.state.CurrentFileName = "KEEP.QDR";
-    Answer(Path("GONE.QDR"));
+    const QString gone = Path("\xCE\xA9mega GONE.QDR");  // a name beyond Windows-1252 shows as it is
+    Answer(gone);
     h.Run(Command::FileOpen);
-    QCOMPARE(h.boxes, QStringList{QString("Error opening file '%1' as input, error code '2'").arg(Path("GONE.QDR"))});
+    QCOMPARE(h.boxes, QStringList{QString("Error opening file '%1' as input, error code '2'").arg(gone)});
     QCOMPARE(h.state.CurrentFileName, std::string("KEEP.QDR"));
     QCOMPARE(TotalCardCount(h.store), 27 * 6);
+  }
+
+  void titleNamesTheFileAfterItsLastSlash() {
+    Answer(Path("a:b\\c.QDR"));
+    QVERIFY(h.Run(Command::FileSaveAs));
+    QCOMPARE(h.window->windowTitle(), QString("Quendry (a:b\\c.QDR)"));
+  }
+
+  void choosersStartInTheDocumentsFolderOrTheOpenFilesOne() {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path("config")));
+    QDir(dir.path()).mkpath("Documents");
+    h.Run(Command::FileOpen);  // cancelled
+    const QString first = h.files.fileRequests.back().directory;
+    h.state.CurrentFileName = QFile::encodeName(Path("sub/CARDS.QDR")).toStdString();  // named at start
+    h.Run(Command::FileSaveAs);
+    const QString second = h.files.fileRequests.back().directory;
+    qputenv("HOME", home);
+    config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    QCOMPARE(first, Path("Documents"));
+    QCOMPARE(second, Path("sub"));
   }
 
   void cardfileAndCommaDelimitedFilesByTheirExtension() {

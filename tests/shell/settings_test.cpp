@@ -144,10 +144,11 @@ TEST_F(SettingsFileTest, WrittenInOrderAndReadBack) {
 
 TEST_F(SettingsFileTest, LastSavedKeptOnlyWithAutoLoad) {
   Settings settings;
-  settings.LastSavedFile = "/home/a/CARDS.QDR";
+  // A path of any length comes back whole.
+  settings.LastSavedFile = "/home/a/" + std::string(300, 'd') + "/CARDS.QDR";
   settings.AutoLoadLastFile = true;
   ASSERT_TRUE(WriteSettings(settings, path, {10, 10, false, 1024, 768}));
-  EXPECT_EQ(Read().LastSavedFile, "/home/a/CARDS.QDR");
+  EXPECT_EQ(Read().LastSavedFile, settings.LastSavedFile);
   settings.AutoLoadLastFile = false;
   ASSERT_TRUE(WriteSettings(settings, path, {10, 10, false, 1024, 768}));
   EXPECT_EQ(FileText().find("LastSaved"), std::string::npos);

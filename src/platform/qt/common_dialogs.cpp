@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStandardPaths>
 
 #include "platform/qt/dialogs.h"
 
@@ -60,6 +63,11 @@ CommonDialogAnswers* SetCommonDialogAnswers(CommonDialogAnswers* answers) {
   CommonDialogAnswers* previous = g_answers;
   g_answers = answers;
   return previous;
+}
+
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString FilterEntry(const QString& description, const QString& pattern) {

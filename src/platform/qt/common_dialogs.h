@@ -57,5 +57,9 @@ struct CommonDialogAnswers {
 };
 CommonDialogAnswers* SetCommonDialogAnswers(CommonDialogAnswers* answers);
 
+// Where a file chooser starts when the program has no folder of its own for it: the user's
+// documents folder, or the home folder when there is none.
+QString DocumentsFolder();
+
 // The chooser's filter string for one pair: "Quendry (*.QDR) (*.qdr *.QDR)".
 QString FilterEntry(const QString& description, const QString& pattern);

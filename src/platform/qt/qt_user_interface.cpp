@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStringDecoder>
 
 #include "platform/ansi.h"
 #include "platform/qt/dialogs.h"
@@ -28,14 +27,7 @@ QMessageBox::StandardButtons ButtonsOf(unsigned style) {
   }
 }
 
-// Texts of the string table and card texts are Windows-1252, while file names on this system
-// are UTF-8; a text that is valid UTF-8 is taken as such (Windows-1252 text practically never
-// is), anything else as Windows-1252.
-QString DisplayText(const std::string& text) {
-  QStringDecoder utf8(QStringConverter::Utf8);
-  QString decoded = utf8(QByteArrayView(text.data(), qsizetype(text.size())));
-  return utf8.hasError() ? QString::fromStdString(AnsiToUtf8(text)) : decoded;
-}
+QString DisplayText(const std::string& text) { return QString::fromStdString(MessageUtf8(text)); }
 
 }  // namespace
 
