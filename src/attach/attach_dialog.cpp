@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -67,7 +66,8 @@ void KeepStorable(QPlainTextEdit* edit) {
     const QString typed = cursor.selectedText();
     QString storable = typed;
     for (QChar& c : storable)
-      if (c != QChar::ParagraphSeparator && FromAnsi(ToAnsi(QString(c))) != QString(c)) c = QLatin1Char('?');
+      if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator && FromAnsi(ToAnsi(QString(c))) != QString(c))
+        c = QLatin1Char('?');
     if (storable != typed) cursor.insertText(storable);
   });
 }
@@ -102,15 +102,19 @@ QString NotesEditorText(const std::string& notes) {
 std::string StoredNotes(const QString& editorText) {
   QString text = editorText;
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));  // Shift+Enter
   text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   return ToAnsi(text);
 }
 
 void LaunchAttachment(QWidget* mainWindow, const Attachment& entry) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  StartAttachedFile(entry);
+  const LaunchResult result = StartAttachedFile(entry);
   QApplication::restoreOverrideCursor();
   if (entry.MinimizeOnLaunch && mainWindow) mainWindow->showMinimized();
+  // A failure is told once the cursor is back and the window is where the launch leaves it.
+  ShowLaunchResult(result, entry);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,7 +282,8 @@ void FNDLGATTACH::InsertStamp(const std::string& stamp) {
 
 void FNDLGATTACH::ApplyToCard() {
   card_.AttachmentBlock = entries_;
-  std::string notes = StoredNotes(notes_->toPlainText());
+  // The raw text: the plain one would turn non-breaking spaces into spaces.
+  std::string notes = StoredNotes(notes_->document()->toRawText());
   if (notes.empty())
     card_.Notes.reset();
   else
@@ -363,15 +368,23 @@ FNDLGATTACHADD::FNDLGATTACHADD(QWidget* owner, Mode mode, Attachment& entry) : Q
 void FNDLGATTACHADD::UpdateOk() { ok_->setEnabled(!fileName_->text().isEmpty() || !description_->text().isEmpty()); }
 
 void FNDLGATTACHADD::Browse() {
-  if (AttachDialogDirectory.empty()) AttachDialogDirectory = QCoreApplication::applicationDirPath().toStdString();
+  if (AttachDialogDirectory.empty()) AttachDialogDirectory = DocumentsFolder().toStdString();
   FileDialogRequest request;
   // "*" rather than "*.*": names here need not have an extension.
   request.filters = {{tr("All Files (*.*)"), QStringLiteral("*")}};
   request.directory = QString::fromStdString(AttachDialogDirectory);
   if (auto answer = GetOpenFileName(this, request)) {
-    fileName_->setText(FromAnsi(ToAnsi(answer->path)));
-    UpdateOk();
     AttachDialogDirectory = QFileInfo(answer->path).absolutePath().toStdString();
+    // An attachment keeps its name in 127 Windows-1252 characters; a name cut or changed to
+    // fit would name another file, or none.
+    const std::string stored = ToAnsi(answer->path);
+    if (stored.size() >= sizeof entry_.FileName)
+      ShowMessage(951, MB_ICONEXCLAMATION, {answer->path.toStdString()});
+    else if (FromAnsi(stored) != answer->path)
+      ShowMessage(952, MB_ICONEXCLAMATION, {answer->path.toStdString()});
+    else
+      fileName_->setText(answer->path);
+    UpdateOk();
   }
   description_->setFocus();
 }

@@ -43,7 +43,7 @@ enum AttachAddControl : int {
   IDC_ADD_CANCEL = 60,
 };
 
-// The directory the Browse chooser starts in: the program's directory at first, then the
+// The directory the Browse chooser starts in: the user's documents folder at first, then the
 // directory of the last file chosen there. Lasts until the program ends.
 extern std::string AttachDialogDirectory;
 
@@ -57,7 +57,8 @@ struct NotesRange {
 QString AttachmentLine(const Attachment& entry);
 
 // Opens the attached file with the desktop's application for it, minimizing `mainWindow`
-// afterwards when the entry asks for it (also after a failure, which is reported).
+// afterwards when the entry asks for it (also after a failure, which is then reported, after
+// the wait cursor and the minimizing).
 void LaunchAttachment(QWidget* mainWindow, const Attachment& entry);
 
 // The Attachments dialog (template "ATTACH"): edits private copies of a card's attachments and

@@ -54,6 +54,10 @@ std::optional<int> WaitForOpener(pid_t pid, int waitMs) {
   return std::nullopt;
 }
 
+std::string FileNameOf(const Attachment& entry) {
+  return std::string(entry.FileName, strnlen(entry.FileName, sizeof entry.FileName));
+}
+
 }  // namespace
 
 std::string LaunchArgument(std::string_view fileName) {
@@ -62,26 +66,23 @@ std::string LaunchArgument(std::string_view fileName) {
   return path;
 }
 
-bool StartAttachedFile(const Attachment& entry, int waitMs) {
-  const std::string fileName(entry.FileName, strnlen(entry.FileName, sizeof entry.FileName));
-  const std::string argument = LaunchArgument(fileName);
+LaunchResult StartAttachedFile(const Attachment& entry, int waitMs) {
+  const std::string argument = LaunchArgument(FileNameOf(entry));
   struct stat info;
-  if (fileName.empty() || (stat(argument.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
-    ShowMessage(917, MB_ICONEXCLAMATION, {fileName});
-    return false;
-  }
+  if (argument.empty() || (stat(argument.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)))
+    return {.message = 917};
   const pid_t pid = SpawnOpener(argument);
-  if (pid < 0) {
-    ShowMessage(915, MB_ICONEXCLAMATION, {static_cast<int>(-pid)});
-    return false;
-  }
+  if (pid < 0) return {.message = 915, .code = static_cast<int>(-pid)};
   const std::optional<int> code = WaitForOpener(pid, waitMs);
-  if (!code || *code == 0) return true;
-  if (*code == kOpenerFileMissing)
-    ShowMessage(917, MB_ICONEXCLAMATION, {fileName});
-  else if (*code == kOpenerNoMethod)
-    ShowMessage(914, MB_ICONEXCLAMATION, {fileName});
-  else
-    ShowMessage(915, MB_ICONEXCLAMATION, {*code});
-  return false;
+  if (!code || *code == 0) return {};
+  if (*code == kOpenerFileMissing) return {.message = 917};
+  if (*code == kOpenerNoMethod) return {.message = 914};
+  return {.message = 915, .code = *code};
+}
+
+void ShowLaunchResult(const LaunchResult& result, const Attachment& entry) {
+  if (result.message == 915)
+    ShowMessage(915, MB_ICONEXCLAMATION, {result.code});
+  else if (result.message != 0)
+    ShowMessage(result.message, MB_ICONEXCLAMATION, {FileNameOf(entry)});
 }

@@ -15,8 +15,15 @@ constexpr int kLaunchWaitMs = 2000;
 // path, made relative names start with "./" so that none is taken for an option or a URL.
 std::string LaunchArgument(std::string_view fileName);
 
+// What a launch came to: message 0 when the file was opened (or is being); else 917 when the
+// file does not exist, 914 when no application can open it, 915 with `code`, the opener's exit
+// code (or the error number when it could not be started).
+struct LaunchResult {
+  int message = 0;
+  int code = 0;
+};
+
 // Starts the opener for the attachment's file and waits up to `waitMs` for its verdict.
-// Failures are reported in a message box: 917 when the file does not exist, 914 when no
-// application can open it, 915 with the opener's exit code (or the error number when it
-// could not be started) otherwise. Returns whether the file was opened (or is being).
-bool StartAttachedFile(const Attachment& entry, int waitMs = kLaunchWaitMs);
+LaunchResult StartAttachedFile(const Attachment& entry, int waitMs = kLaunchWaitMs);
+// The message box of a failed launch; nothing for one that succeeded.
+void ShowLaunchResult(const LaunchResult& result, const Attachment& entry);

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -251,12 +252,38 @@ class AttachDialogTest : public QObject {
     QVERIFY(DlgItemAs<QPushButton>(&add, IDC_ADD_OK)->isEnabled());
     QCOMPARE(AttachDialogDirectory, std::string("/srv/docs"));
     QCOMPARE(answers.fileRequests.size(), std::size_t(1));
-    QCOMPARE(answers.fileRequests[0].directory, QCoreApplication::applicationDirPath());
+    QCOMPARE(answers.fileRequests[0].directory, DocumentsFolder());
 
     DlgItemAs<QPushButton>(&add, IDC_ADD_BROWSE)->click();  // cancelled: nothing changes
     QCOMPARE(answers.fileRequests[1].directory, QString("/srv/docs"));
     QCOMPARE(GetDlgItemText(&add, IDC_ADD_FILENAME), QString("/srv/docs/plan.ods"));
+
+    // A name an attachment cannot keep as it is is refused with a message, never cut or changed.
+    RecordingUi ui;
+    const QString longName = "/srv/" + QString(130, QLatin1Char('l'));
+    const QString foreignName = QString::fromUtf8("/srv/\xC5\x81\xC3\xB3" "d\xC5\xBA.odt");  // Łódź
+    answers.files.push_back(FileDialogAnswer{longName, false});
+    answers.files.push_back(FileDialogAnswer{foreignName, false});
+    DlgItemAs<QPushButton>(&add, IDC_ADD_BROWSE)->click();
+    DlgItemAs<QPushButton>(&add, IDC_ADD_BROWSE)->click();
+    QCOMPARE(ui.boxes, (std::vector<std::string>{
+                           "File name '" + longName.toStdString() + "' is longer than 127 characters and cannot be attached",
+                           "File name '" + foreignName.toStdString() + "' holds characters that cannot be attached"}));
+    QCOMPARE(GetDlgItemText(&add, IDC_ADD_FILENAME), QString("/srv/docs/plan.ods"));
     SetCommonDialogAnswers(previous);
+  }
+
+  void notesKeepNonBreakingSpacesAndShiftEnterBreaksTheLine() {
+    Card card;
+    card.Notes = "Ann\xA0Lee";
+    FNDLGATTACH dialog(nullptr, card, {});
+    auto* notes = DlgItemAs<QPlainTextEdit>(&dialog, IDC_ATTACH_NOTES);
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClick(notes, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(notes, "Rome");
+    ButtonOf(&dialog, IDC_ATTACH_OK)->click();
+    QCOMPARE(card.Notes, std::optional<std::string>("Ann\xA0Lee\r\nRome"));
   }
 
   void launchingAMissingFileSays917AndStillMinimizes() {
@@ -266,10 +293,22 @@ class AttachDialogTest : public QObject {
     card.AttachmentBlock = {Entry("/nonexistent/quendry-test.txt", "gone")};
     card.AttachmentBlock[0].MinimizeOnLaunch = 1;
     FNDLGATTACH dialog(&mainWindow, card, {});
-    RecordingUi ui;
+    // The message comes after the wait cursor and the minimizing.
+    struct : RecordingUi {
+      QWidget* window = nullptr;
+      bool busy = true;
+      bool minimized = false;
+      int MessageBox(const std::string& text, unsigned style) override {
+        busy = QApplication::overrideCursor() != nullptr;
+        minimized = window->windowState() & Qt::WindowMinimized;
+        return RecordingUi::MessageBox(text, style);
+      }
+    } ui;
+    ui.window = &mainWindow;
     ButtonOf(&dialog, IDC_ATTACH_LAUNCH)->click();
     QCOMPARE(ui.boxes, std::vector<std::string>{"File '/nonexistent/quendry-test.txt' is not found"});
-    QVERIFY(mainWindow.windowState() & Qt::WindowMinimized);
+    QVERIFY(!ui.busy);
+    QVERIFY(ui.minimized);
   }
 
   void launchingAFileWithoutAssociationSays914() {

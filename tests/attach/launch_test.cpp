@@ -57,6 +57,12 @@ struct Launch : ::testing::Test {
       fs::remove_all(dir);
     }
   }
+  // Launches and shows what came of it, as the Attachments dialog does; true when opened.
+  bool Start(const Attachment& entry, int waitMs = kLaunchWaitMs) {
+    const LaunchResult result = StartAttachedFile(entry, waitMs);
+    ShowLaunchResult(result, entry);
+    return result.message == 0;
+  }
   Attachment Entry(const std::string& name) {
     Attachment entry;
     std::strncpy(entry.FileName, name.c_str(), sizeof entry.FileName - 1);
@@ -68,7 +74,7 @@ struct Launch : ::testing::Test {
 TEST_F(Launch, MissingFileIs917) {
   Attachment entry;
   std::strcpy(entry.FileName, "no such file.txt");
-  EXPECT_FALSE(StartAttachedFile(entry));
+  EXPECT_FALSE(Start(entry));
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0], "File 'no such file.txt' is not found");
 }
@@ -77,7 +83,7 @@ TEST_F(Launch, FileWithoutAssociationIs914EvenWhenItLooksLikeAnOption) {
   for (const std::string& name : std::vector<std::string>{"notes.qzx", "-notes.qzx", (dir / "--help").string()}) {
     ui.boxes.clear();
     Attachment entry = Entry(name);
-    EXPECT_FALSE(StartAttachedFile(entry));
+    EXPECT_FALSE(Start(entry));
     ASSERT_EQ(ui.boxes.size(), 1u) << name;
     EXPECT_EQ(ui.boxes[0], "No association exists for file '" + name + "'");
   }
@@ -85,7 +91,7 @@ TEST_F(Launch, FileWithoutAssociationIs914EvenWhenItLooksLikeAnOption) {
 
 TEST_F(Launch, OpenedFileReportsNothing) {
   SetEnv("BROWSER", "true");
-  EXPECT_TRUE(StartAttachedFile(Entry("letter.qzx")));
+  EXPECT_TRUE(Start(Entry("letter.qzx")));
   EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -94,7 +100,7 @@ TEST_F(Launch, AnOpenerStillRunningAfterTheWaitCountsAsOpened) {
   std::ofstream(slow) << "#!/bin/sh\nsleep 2\ntouch \"$1.done\"\n";
   fs::permissions(slow, fs::perms::owner_all);
   SetEnv("BROWSER", slow.c_str());
-  EXPECT_TRUE(StartAttachedFile(Entry("letter.qzx"), 200));
+  EXPECT_TRUE(Start(Entry("letter.qzx"), 200));
   EXPECT_FALSE(fs::exists(dir / "letter.qzx.done")) << "returned only after the opener had finished";
   EXPECT_TRUE(ui.boxes.empty());
 }
