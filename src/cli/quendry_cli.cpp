@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "cli/card_json.h"
 #include "cli/convert.h"
@@ -19,17 +20,32 @@
 
 namespace {
 
-// Messages and status lines go to standard error, so that standard output holds only results.
+// Messages go to standard error, so that standard output holds only results. Status lines
+// are progress and counts: a run that succeeds ends with its last one as the summary, and only
+// a terminal sees the others, each written over the one before.
 struct TerminalUi : UserInterface {
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  std::string status;  // the last status line
+
   int MessageBox(const std::string& text, unsigned) override {
-    std::fprintf(stderr, "quendry-cli: %s\n", AnsiToUtf8(text).c_str());
+    if (terminal && !status.empty()) std::fputs("\r\x1b[K", stderr);
+    std::fprintf(stderr, "quendry-cli: %s\n", MessageUtf8(text).c_str());
     return IDOK;
   }
   void StatusText(const std::string& text) override {
-    std::fprintf(stderr, "%s\n", AnsiToUtf8(text).c_str());
+    status = MessageUtf8(text);
+    if (!terminal) return;
+    std::fprintf(stderr, "\r%s\x1b[K", status.c_str());
+    std::fflush(stderr);
   }
   void ClearStatus() override {}
   int AskMerge(const std::string&) override { return 0; }
+
+  // The summary after a run that succeeded; a failed one leaves only its messages.
+  void Finish(bool succeeded) {
+    if (terminal && !status.empty()) std::fputs("\r\x1b[K", stderr);
+    if (succeeded && !status.empty()) std::fprintf(stderr, "%s\n", status.c_str());
+  }
 };
 
 // dump FILE: the card file as JSON.
@@ -85,6 +101,7 @@ int main(int argc, char** argv) {
   for (const CliCommand& command : kCommands) {
     if (std::string_view(argv[1]) != command.name) continue;
     int result = command.run(argc - 2, argv + 2);
+    ui.Finish(result == 0);
     return result == 2 ? Usage() : result;
   }
   return Usage();

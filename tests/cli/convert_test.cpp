@@ -45,7 +45,7 @@ struct ConvertTest : ::testing::Test {
 TEST_F(ConvertTest, ConvertsBetweenTheThreeFormatsByExtension) {
   Write("in.Csv", "Name;Phone\r\nzed Zulu;1\r\nAnn Lee;2\r\n");
   ASSERT_EQ(Run("convert in.Csv cards.qdr --skip-header --no-quotes --delimiter semicolon"), 0) << err;
-  EXPECT_EQ(err, "2 comma-delimited record(s) have been read\n2 business card(s) have been written\n");
+  EXPECT_EQ(err, "2 business card(s) have been written\n");  // the summary alone
 
   ASSERT_EQ(Run("convert cards.qdr cards.CRD --crd-index number"), 0) << err;
   std::string crd = Read("cards.CRD");
@@ -54,7 +54,7 @@ TEST_F(ConvertTest, ConvertsBetweenTheThreeFormatsByExtension) {
   EXPECT_EQ(std::string(crd.c_str() + 5 + 11), "A01");
 
   ASSERT_EQ(Run("convert cards.CRD out.csv --store-index-text --delimiter tab"), 0) << err;
-  EXPECT_EQ(err, "2 cardfile card(s) have been read (out of 2)\n2 comma-delimited record(s) have been written\n");
+  EXPECT_EQ(err, "2 comma-delimited record(s) have been written\n");
   EXPECT_EQ(Read("out.csv"), "\"A01\"\t\"Ann Lee\"\t\"2\"\r\n\"Z01\"\t\"zed Zulu\"\t\"1\"\r\n");
 }
 
@@ -62,7 +62,7 @@ TEST_F(ConvertTest, SortsInPlace) {
   Write("in.csv", "\"Bob Smith\"\r\n\"Ann Young\"\r\n\"Al Smith\"\r\n\"amy Adams\"\r\n");
   ASSERT_EQ(Run("convert in.csv cards.qdr"), 0) << err;
   ASSERT_EQ(Run("sort cards.qdr --last-name"), 0) << err;
-  EXPECT_NE(err.find("Sorting... (pass 2 of 2 '@')\n"), std::string::npos);
+  EXPECT_EQ(err, "4 business card(s) have been written\n");
   ASSERT_EQ(Run("convert cards.qdr out.csv --no-quotes"), 0) << err;
   EXPECT_EQ(Read("out.csv"), "amy Adams\r\nAl Smith\r\nBob Smith\r\nAnn Young\r\n");
 }
@@ -94,9 +94,28 @@ TEST_F(ConvertTest, ContactsCsvWithItsOption) {
   EXPECT_EQ(Read("back.csv").substr(0, 22), "First Name,Middle Name");
 }
 
+TEST_F(ConvertTest, ProgressShowsOnlyOnATerminalOnOneLine) {
+  std::string records;
+  for (int i = 0; i < 250; ++i) records += "\"Card " + std::to_string(i) + "\"\r\n";
+  Write("many.csv", records);
+  ASSERT_EQ(Run("convert many.csv many.qdr"), 0) << err;
+  EXPECT_EQ(err, "250 business card(s) have been written\n");
+
+  // On a terminal each count is written over the one before; the summary stays.
+  const std::string command = "cd " + folder.string() + " && script -qec '" + QUENDRY_CLI +
+                              " convert many.csv again.qdr' /dev/null >tty.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = Read("tty.txt");
+  EXPECT_NE(shown.find("\r200 comma-delimited record(s) have been read\x1b[K\r"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find('\n'), shown.size() - 1) << shown;
+  EXPECT_TRUE(shown.ends_with("\r\x1b[K250 business card(s) have been written\r\n")) << shown;
+}
+
 TEST_F(ConvertTest, Failures) {
   EXPECT_EQ(Run("convert missing.csv out.qdr"), 1);
   EXPECT_EQ(err, "quendry-cli: Error opening file 'missing.csv' as input, error code '2'\n");
+  EXPECT_EQ(Run("convert \xCE\xA9mega.csv out.qdr"), 1);  // a name beyond Windows-1252 shows as it is
+  EXPECT_EQ(err, "quendry-cli: Error opening file '\xCE\xA9mega.csv' as input, error code '2'\n");
 
   Write("bad.crd", "XYZ\x01\x01");
   EXPECT_EQ(Run("convert bad.crd out.qdr"), 1);
