@@ -132,7 +132,7 @@ TEST_F(ConvertTest, Failures) {
   const std::string full = geteuid() == 0 ? Path("full") : "/dev/full";
   if (geteuid() == 0) ASSERT_EQ(mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
   EXPECT_EQ(Run("convert in.csv " + full), 1);
-  EXPECT_EQ(err, "1 comma-delimited record(s) have been read\nquendry-cli: Error writing file '" + full + "'\n");
+  EXPECT_EQ(err, "quendry-cli: Error writing file '" + full + "'\n");  // a failed run: its messages alone
   EXPECT_TRUE(fs::is_character_file(full));
 
   EXPECT_EQ(Run("convert in.csv"), 2);
