@@ -87,7 +87,7 @@ TEST_F(ConvertTest, VCardsByTheirExtension) {
 TEST_F(ConvertTest, ContactsCsvWithItsOption) {
   Write("google.csv", "First Name,Last Name,Phone 1 - Label,Phone 1 - Value\nAnn,Lee,Mobile,555 123 4567\n");
   ASSERT_EQ(Run("convert --contacts google.csv cards.qdr"), 0) << err;
-  EXPECT_NE(err.find("1 contact(s) have been read"), std::string::npos) << err;
+  EXPECT_EQ(err, "1 business card(s) have been written\n");
   ASSERT_EQ(Run("convert cards.qdr plain.csv"), 0) << err;
   EXPECT_EQ(Read("plain.csv"), "\"Lee, Ann\",\"Mobile: 555 123 4567\"\r\n");
   ASSERT_EQ(Run("convert cards.qdr back.csv --contacts"), 0) << err;
