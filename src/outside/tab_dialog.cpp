@@ -1,6 +1,8 @@
 #include "outside/tab_dialog.h"
 
+#include <QKeySequence>
 #include <QLayout>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include "platform/qt/dialogs.h"
@@ -24,7 +26,16 @@ bool TabDlgCreate(QWidget* host, int placeholderId, const std::vector<TabPage>& 
   auto* strip = new QTabWidget(parent);
   strip->setObjectName(QLatin1String(kStripName));
   SetDlgItemId(strip, placeholderId);
+  // Every tab shows: the dialog grows to the strip's width rather than scroll it.
+  strip->setUsesScrollButtons(false);
   for (const TabPage& page : pages) strip->addTab(page.page, page.caption);
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the dialog, not only from a
+  // control on the page.
+  const auto turn = [strip](int step) {
+    if (strip->count() > 0) strip->setCurrentIndex((strip->currentIndex() + step + strip->count()) % strip->count());
+  };
+  QObject::connect(new QShortcut(QKeySequence::NextChild, host), &QShortcut::activated, strip, [turn] { turn(1); });
+  QObject::connect(new QShortcut(QKeySequence::PreviousChild, host), &QShortcut::activated, strip, [turn] { turn(-1); });
   // The strip takes the placeholder's place, in its layout when it has one.
   if (!parent || !parent->layout() || !parent->layout()->replaceWidget(placeholder, strip))
     strip->setGeometry(placeholder->geometry());

@@ -31,5 +31,8 @@ struct AppState : NotebookPosition, OpenFile {
   // Every print option, kept in the printer configuration file.
   PrintSettings Print;
 
+  // The Preferences page that showed when the dialog last closed with Ok; it opens there again.
+  int PreferencesPage = 0;
+
   int CurrentPosition() const { return (CurrentPage - 1) * settings.CardsPerPage + CurrentSlot + 1; }
 };

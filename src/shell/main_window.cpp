@@ -93,8 +93,9 @@ QMenu* MainWindow::Popup(int index) const { return popups_.at(index); }
 void MainWindow::UpdateEnabling() {
   // Commands whose code is not part of the program yet stay greyed.
   for (auto& [command, action] : actions_) action->setEnabled(handlers_.count(command) != 0);
+  // While the Configure Toolbar dialog is open every button takes a command.
   for (ToolbarButton* button : buttons_)
-    if (button) button->setEnabled(handlers_.count(button->ButtonCommand()) != 0);
+    if (button) button->setEnabled(toolbarDialogPlace || handlers_.count(button->ButtonCommand()) != 0);
 }
 
 // --- Menus, accelerators and menu help --------------------------------------------------------

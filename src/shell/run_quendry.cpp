@@ -14,6 +14,8 @@
 #include "print/print_commands.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/options_commands.h"
+#include "shell/preferences_dialog.h"
 #include "shell/start_dialer.h"
 #include "shell/startup.h"
 #include "store/card.h"
@@ -35,12 +37,7 @@ int RunQuendry(QApplication& app) {
   ReadSettings(state.settings, settingsFile, screen.width(), screen.height());
   const std::string printerConfigFile = PrinterConfigPath();
   ReadPrinterConfig(state.Print, printerConfigFile, state.settings.SaveSettings);
-  if (state.settings.ThreeDDialogs) {
-    if (Ctl3dRegister())
-      Ctl3dAutoSubclass();
-    else
-      state.settings.ThreeDDialogs = false;
-  }
+  if (state.settings.ThreeDDialogs) ApplyThreeDDialogs(state.settings.ThreeDDialogs);
 
   ClearAllTabs(store);
   if ((screen.width() < 640 || screen.height() < 480) &&
@@ -66,6 +63,7 @@ int RunQuendry(QApplication& app) {
   InstallNotebookCommands(window, *notebook);
   InstallSearchCommands(window, *notebook);
   InstallAttachmentCommands(window, *notebook);
+  InstallOptionsCommands(window, *notebook);
   InstallDialCommand(window, state, store, NotebookDialSources(*notebook));
   InstallPrintCommands(window, state, store);
   ui.askMerge = [&window](const std::string& text) { return AskMergeDialog(&window, text); };

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -73,6 +74,27 @@ class OutsideTest : public QObject {
     strip->setCurrentIndex(0);
     QCOMPARE(changes, QList<int>{2});
     QCOMPARE(TabDlgCurrentPage(&host), 0);
+  }
+
+  void everyTabShowsAndKeysTurnThePagesFromAnyControl() {
+    Host host;
+    TabDlgCreate(&host, 99, {{Page({100}), "Display"}, {Page({110}), "General"}, {Page({120}), "File Export"},
+                             {Page({130}), "File Import"}});
+    QList<int> changes;
+    TabDlgNotify(&host, [&](int index) { changes << index; });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    auto* strip = host.findChild<QTabWidget*>();
+    QVERIFY(strip->width() >= strip->tabBar()->sizeHint().width());  // no tab scrolled away
+    DlgItem(&host, 180)->setFocus();
+    QTest::keyClick(DlgItem(&host, 180), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(DlgItem(&host, 180), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(TabDlgCurrentPage(&host), 2);
+    QTest::keyClick(DlgItem(&host, 180), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(DlgItem(&host, 180), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(DlgItem(&host, 180), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(TabDlgCurrentPage(&host), 3);  // round from the first to the last
+    QCOMPARE(changes, (QList<int>{1, 2, 1, 0, 3}));
   }
 
   void threeDLookFollowsRegistration() {

@@ -219,6 +219,17 @@ class CardFormatTest : public QObject {
     const QByteArray first = Bytes(Path("LOOK.QDR")), again = Bytes(Path("AGAIN.QDR"));
     QCOMPARE(again.mid(28, 92 - 28 - 2), first.mid(28, 92 - 28 - 2));
 
+    // The desktop's fixed font travels as 50 zero bytes and comes back as that font.
+    SetFont(LogFont{});
+    h.files.files.push_back(FileDialogAnswer{Path("FIXED.QDR")});
+    QVERIFY(h.Run(Command::FileSaveAs));
+    QCOMPARE(Bytes(Path("FIXED.QDR")).mid(36, 50), QByteArray(50, '\0'));
+    SetFont(odd);
+    h.files.files.push_back(FileDialogAnswer{Path("FIXED.QDR")});
+    h.Run(Command::FileOpen);
+    QVERIFY(Same(h.state.CardFont, LogFont{}));
+    QCOMPARE(h.Slot(0)->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+
     // Merging leaves the look in force alone.
     h.Run(Command::FormatLeft);
     h.files.files.push_back(FileDialogAnswer{Path("LOOK.QDR")});

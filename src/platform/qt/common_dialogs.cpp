@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -114,7 +115,15 @@ std::optional<FontChoice> ChooseFont(QWidget* owner, const FontChoice& initial, 
     colors->setCurrentIndex(current);
     auto* label = new QLabel(QFontDialog::tr("&Color:"), &dialog);
     label->setBuddy(colors);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    // The colour is one of the effects: its list goes under the two effect check boxes.
+    const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+    QWidget* group = boxes.isEmpty() ? nullptr : boxes.front()->parentWidget();
+    if (auto* column = group ? qobject_cast<QBoxLayout*>(group->layout()) : nullptr) {
+      auto* row = new QHBoxLayout;
+      row->addWidget(label);
+      row->addWidget(colors, 1);
+      column->addLayout(row);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
       const int row = grid->rowCount();
       grid->addWidget(label, row, 0);
       grid->addWidget(colors, row, 1, 1, -1);
