@@ -6,6 +6,12 @@
 
 namespace {
 
+std::string_view TrimmedView(std::string_view text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
@@ -14,11 +20,15 @@ std::string Upper(std::string_view text) {
 }
 
 void AddLines(std::vector<std::string>& lines, std::string_view prefix, std::string_view value) {
-  std::vector<std::string> split = SplitLines(value);
-  for (std::size_t i = 0; i < split.size(); ++i) {
-    std::string line = Trimmed(split[i]);
+  for (std::size_t i = 0, start = 0; start <= value.size(); ++i) {
+    std::size_t end = FindAny(value, "\r\n", start);
+    std::string_view line = TrimmedView(value.substr(start, end - start));
+    start = end + (end + 1 < value.size() && value[end] == '\r' && value[end + 1] == '\n' ? 2 : 1);
     if (line.empty()) continue;
-    lines.push_back(i == 0 && !prefix.empty() ? std::string(prefix) + ": " + line : line);
+    if (i == 0 && !prefix.empty())
+      lines.push_back(std::string(prefix).append(": ").append(line));
+    else
+      lines.emplace_back(line);
   }
 }
 
@@ -102,11 +112,15 @@ bool StillAsWritten(const Contact& read) {
 
 }  // namespace
 
-std::string Trimmed(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return std::string(text.substr(start, text.find_last_not_of(" \t") - start + 1));
+std::size_t FindAny(std::string_view text, std::string_view stops, std::size_t from) {
+  bool isStop[256] = {};
+  for (char stop : stops) isStop[static_cast<unsigned char>(stop)] = true;
+  std::size_t i = from;
+  while (i < text.size() && !isStop[static_cast<unsigned char>(text[i])]) ++i;
+  return std::min(i, text.size());
 }
+
+std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator) {
   std::string joined;
@@ -129,16 +143,13 @@ std::vector<std::string> AddressLines(const std::vector<std::string>& street, co
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
-    }
+  std::vector<std::string> lines;
+  for (std::size_t i = 0;;) {
+    std::size_t end = FindAny(text, "\r\n", i);
+    lines.emplace_back(text.substr(i, end - i));
+    if (end == text.size()) return lines;
+    i = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
-  return lines;
 }
 
 std::string PhoneLabelOfTypes(const std::vector<std::string>& types) {

@@ -63,6 +63,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 // country.
 std::vector<std::string> AddressLines(const std::vector<std::string>& street, const std::string& city,
                                       const std::string& region, const std::string& postal, const std::string& country);
+// The first position from `from` that holds one of the few `stops`, or the end of the text.
+std::size_t FindAny(std::string_view text, std::string_view stops, std::size_t from);
 // The text without blanks and tabs at either end.
 std::string Trimmed(std::string_view text);
 // The parts that are not empty, joined with `separator`.

@@ -317,12 +317,17 @@ std::vector<std::vector<std::string>> ParseCsvRows(std::string_view text, char d
     row.clear();
     fieldQuoted = false;
   };
+  const char stopChars[] = {'"', delimiter, '\r', '\n'};
+  const std::string_view stops(stopChars, sizeof stopChars);
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Plain characters are taken a run at a time, up to the next one that means something.
+    std::size_t run = quoted ? std::min(text.find('"', i), text.size()) : FindAny(text, stops, i);
+    field.append(text, i, run - i);
+    i = run;
+    if (i == text.size()) break;
     char c = text[i];
     if (quoted) {
-      if (c != '"')
-        field += c;
-      else if (i + 1 < text.size() && text[i + 1] == '"')
+      if (i + 1 < text.size() && text[i + 1] == '"')
         field += text[++i];
       else
         quoted = false;

@@ -50,7 +50,8 @@ std::vector<std::string_view> PhysicalLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    i = FindAny(bytes, "\r\n", i);
+    if (i == bytes.size()) break;
     lines.push_back(bytes.substr(start, i - start));
     if (bytes[i] == '\r') {
       while (i + 1 < bytes.size() && bytes[i + 1] == '\r') ++i;
@@ -167,12 +168,19 @@ std::string QuotedPrintable(std::string_view value) {
 std::string Unescaped(std::string_view value) {
   std::string text;
   for (std::size_t i = 0; i < value.size(); ++i) {
+    std::size_t backslash = std::min(value.find('\\', i), value.size());
+    text.append(value, i, backslash - i);
+    i = backslash;
+    if (i == value.size()) break;
     char next = i + 1 < value.size() ? value[i + 1] : '\0';
-    if (value[i] != '\\' || std::string_view("nN,;:\\").find(next) == std::string_view::npos || next == '\0') {
+    if (std::string_view("nN,;:\\").find(next) == std::string_view::npos || next == '\0') {
       text += value[i];
       continue;
     }
-    text += next == 'n' || next == 'N' ? std::string("\r\n") : std::string(1, next);
+    if (next == 'n' || next == 'N')
+      text += "\r\n";
+    else
+      text += next;
     ++i;
   }
   return text;
@@ -182,6 +190,10 @@ std::string Unescaped(std::string_view value) {
 std::vector<std::string> Components(std::string_view value, std::size_t count) {
   std::vector<std::string> parts(1);
   for (std::size_t i = 0; i < value.size(); ++i) {
+    std::size_t stop = FindAny(value, "\\;", i);
+    parts.back().append(value, i, stop - i);
+    i = stop;
+    if (i == value.size()) break;
     if (value[i] == '\\' && i + 1 < value.size()) {
       parts.back().append(value.substr(i, 2));
       ++i;
@@ -219,7 +231,8 @@ struct OpenCard {
 
 void AddProperty(OpenCard& card, const Property& p, int& replaced) {
   if (p.base64) return;  // pictures, keys, sounds
-  std::string raw = DecodeCharset(p.quotedPrintable ? QuotedPrintable(p.value) : std::string(p.value), p.charset, replaced);
+  std::string raw = p.quotedPrintable ? DecodeCharset(QuotedPrintable(p.value), p.charset, replaced)
+                                      : DecodeCharset(p.value, p.charset, replaced);
   Contact& c = card.contact;
   const std::string& name = p.name;
   if (name == "FN") {
@@ -323,7 +336,7 @@ std::vector<Contact> ParseVCards(std::string_view bytes, int& replaced) {
   for (const std::string& line : LogicalLines(AsUtf8(bytes, converted))) {
     Property p;
     if (!ParseProperty(line, p)) continue;
-    bool isCard = Upper(p.value).starts_with("VCARD");
+    bool isCard = Upper(p.value.substr(0, 5)) == "VCARD";
     if (p.name == "BEGIN" && isCard) {
       if (depth++ == 0) card = OpenCard();
     } else if (p.name == "END" && isCard && depth > 0) {
