@@ -1,5 +1,6 @@
 #include "print/print_lines.h"
 
+#include "platform/ansi.h"
 #include "print/print_settings.h"
 
 std::optional<std::string_view> NextLine(std::string_view& rest) {
@@ -19,20 +20,6 @@ std::optional<std::string_view> NextLine(std::string_view& rest) {
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
-void AnsiUpper(std::string& text) {
-  for (char& ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    unsigned char upper = c;
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-      upper = c - 0x20;
-    else if (c == 0x9A || c == 0x9C || c == 0x9E)  // š œ ž
-      upper = c - 0x10;
-    else if (c == 0xFF)  // ÿ
-      upper = 0x9F;
-    ch = static_cast<char>(upper);
-  }
-}
-
 std::vector<std::string> CardLines(std::string_view text, const PrintSettings& settings) {
   std::vector<std::string> lines;
   const bool skipEmpty = settings.options & SkipEmptyLines;
@@ -40,7 +27,7 @@ std::vector<std::string> CardLines(std::string_view text, const PrintSettings& s
   int n = 0;
   while (const auto next = NextLine(text)) {
     std::string line(*next);
-    if (first && (settings.options & FirstLineUppercase)) AnsiUpper(line);
+    if (first && (settings.options & FirstLineUppercase)) line = AnsiUpper(line);
     first = false;
     ++n;
     if (settings.contents == 0 && IsBlankLine(line)) break;

@@ -17,9 +17,6 @@ std::optional<std::string_view> NextLine(std::string_view& rest);
 // Empty, or only spaces, tabs, CR and LF.
 bool IsBlankLine(std::string_view line);
 
-// Windows-1252 upper-casing in place (letters with accents included).
-void AnsiUpper(std::string& text);
-
 // The lines of a card's text that print on a record, envelope or label, by the Contents
 // choice (until the first empty line, the first N lines, or all), "First line UPPERCASE" and
 // "Skip empty lines". Skipped lines do not count toward N.
