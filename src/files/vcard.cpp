@@ -8,6 +8,7 @@
 #include "files/byte_stream.h"
 #include "files/text_encoding.h"
 #include "platform/ansi.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -142,18 +143,11 @@ bool ParseProperty(std::string_view line, Property& p) {
   return !p.name.empty();
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 std::string QuotedPrintable(std::string_view value) {
   std::string bytes;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    int high = i + 2 < value.size() ? HexDigit(value[i + 1]) : -1;
-    int low = high >= 0 ? HexDigit(value[i + 2]) : -1;
+    int high = i + 2 < value.size() ? HexDigitValue(value[i + 1]) : -1;
+    int low = high >= 0 ? HexDigitValue(value[i + 2]) : -1;
     if (value[i] == '=' && low >= 0) {
       bytes += static_cast<char>(high * 16 + low);
       i += 2;

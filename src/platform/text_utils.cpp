@@ -20,3 +20,10 @@ std::string_view FileNamePart(std::string_view path) {
   if (at == std::string_view::npos || at == 0) return path;
   return path.substr(at + 1);
 }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}

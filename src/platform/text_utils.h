@@ -12,3 +12,6 @@ std::string FirstLineOf(std::string_view text);
 // The file name of a path: what follows its last '/', '\' or ':'. A separator in the very
 // first position does not count, so "/x" and "\x" come back whole.
 std::string_view FileNamePart(std::string_view path);
+
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(char c);
