@@ -234,7 +234,7 @@ Contact ContactOfRow(const std::vector<Column>& columns, const std::vector<std::
     const std::string value = Trimmed(row[i]);
     if (value.empty()) continue;
     auto pairLabel = pairLabels.find(col.group);
-    const std::string label = !col.group.empty() && pairLabel != pairLabels.end() && !pairLabel->second.empty()
+    const std::string& label = !col.group.empty() && pairLabel != pairLabels.end() && !pairLabel->second.empty()
                                   ? pairLabel->second : col.label;
     switch (col.field) {
       case Field::Skip: case Field::PairLabel: break;

@@ -30,6 +30,9 @@ class RecordReader {
     bool quoted = false;
     std::size_t i = start_;
     for (; Have(i); ++i) {
+      // Bytes other than quotation marks and line ends are passed over a held run at a time.
+      while (i < buffer_.size() && buffer_[i] != '"' && buffer_[i] != '\r' && buffer_[i] != '\n') ++i;
+      if (!Have(i)) break;
       char c = buffer_[i];
       if (c == '"') {
         quoted = !quoted;
