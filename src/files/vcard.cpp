@@ -69,13 +69,14 @@ bool HeaderSays(std::string_view line, std::string_view word) {
 }
 
 // Joins folded lines (a line that starts with a blank or tab continues the one before) and the
-// soft line breaks of quoted-printable values (a line ending in '=').
-std::vector<std::string> LogicalLines(std::string_view bytes) {
+// soft line breaks of quoted-printable values (a line ending in '='), and hands each line on.
+template <typename Visit>
+void ForEachLogicalLine(std::string_view bytes, Visit visit) {
   std::vector<std::string_view> lines = PhysicalLines(bytes);
-  std::vector<std::string> logical;
+  std::string line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    std::string line(lines[i]);
+    line.assign(lines[i]);
     for (;;) {
       bool next = i + 1 < lines.size();
       if (next && !lines[i + 1].empty() && (lines[i + 1][0] == ' ' || lines[i + 1][0] == '\t')) {
@@ -87,9 +88,8 @@ std::vector<std::string> LogicalLines(std::string_view bytes) {
         break;
       }
     }
-    logical.push_back(std::move(line));
+    visit(std::string_view(line));
   }
-  return logical;
 }
 
 void AddParameter(Property& p, std::string_view parameter) {
@@ -327,9 +327,9 @@ std::vector<Contact> ParseVCards(std::string_view bytes, int& replaced) {
   std::vector<Contact> contacts;
   OpenCard card;
   int depth = 0;
-  for (const std::string& line : LogicalLines(AsUtf8(bytes, converted))) {
+  ForEachLogicalLine(AsUtf8(bytes, converted), [&](std::string_view line) {
     Property p;
-    if (!ParseProperty(line, p)) continue;
+    if (!ParseProperty(line, p)) return;
     bool isCard = Upper(p.value.substr(0, 5)) == "VCARD";
     if (p.name == "BEGIN" && isCard) {
       if (depth++ == 0) card = OpenCard();
@@ -338,7 +338,7 @@ std::vector<Contact> ParseVCards(std::string_view bytes, int& replaced) {
     } else if (depth == 1) {
       AddProperty(card, p, replaced);
     }
-  }
+  });
   if (depth > 0) contacts.push_back(card.Finish());  // a file cut short keeps its last card
   return contacts;
 }
