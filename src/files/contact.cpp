@@ -257,7 +257,7 @@ ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& st
     Card* card = TabAppend(store, FilingTab(content.text, lastNameSort));
     if (!card) return {.status = ReadStatus::NoRoomForCards, .countMessage = countMessage, .count = count};
     SetCardText(*card, content.text);
-    card->Notes = content.notes;
+    card->Notes = std::move(content.notes);
     ++count;
   }
   return {.countMessage = countMessage, .count = count};

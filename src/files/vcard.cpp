@@ -197,7 +197,8 @@ std::vector<std::string> Components(std::string_view value, std::size_t count) {
       parts.back() += value[i];
     }
   }
-  for (std::string& part : parts) part = Unescaped(part);
+  for (std::string& part : parts)
+    if (part.find('\\') != std::string::npos) part = Unescaped(part);
   parts.resize(std::max(parts.size(), count));
   return parts;
 }
