@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text_utils.h"
 #include "store/filing.h"
 
 namespace {
@@ -10,13 +11,6 @@ std::string_view TrimmedView(std::string_view text) {
   std::size_t start = text.find_first_not_of(" \t");
   if (start == std::string_view::npos) return {};
   return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
 }
 
 void AddLines(std::vector<std::string>& lines, std::string_view prefix, std::string_view value) {
@@ -91,7 +85,7 @@ bool LooksLikeWebAddress(std::string_view value) {
 
 bool IsPhoneLabel(std::string_view label) {
   for (const auto& known : kPhoneLabels)
-    if (Upper(label) == Upper(known.label)) return true;
+    if (AsciiUpper(label) == AsciiUpper(known.label)) return true;
   return false;
 }
 
@@ -170,7 +164,7 @@ std::string PhoneLabelOfTypes(const std::vector<std::string>& types) {
 
 std::string PhoneTypesOfLabel(std::string_view label) {
   for (const auto& known : kPhoneLabels)
-    if (Upper(label) == Upper(known.label)) return known.types;
+    if (AsciiUpper(label) == AsciiUpper(known.label)) return known.types;
   return {};
 }
 

@@ -22,13 +22,6 @@ struct Property {
   std::string_view value;
 };
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 // The first `separator` of `text` from `from` outside double quotation marks, or the end.
 std::size_t FindUnquoted(std::string_view text, char separator, std::size_t from = 0) {
   bool quoted = false;
@@ -65,7 +58,7 @@ std::vector<std::string_view> PhysicalLines(std::string_view bytes) {
 }
 
 bool HeaderSays(std::string_view line, std::string_view word) {
-  return Upper(line.substr(0, FindUnquoted(line, ':'))).find(word) != std::string::npos;
+  return AsciiUpper(line.substr(0, FindUnquoted(line, ':'))).find(word) != std::string::npos;
 }
 
 // Joins folded lines (a line that starts with a blank or tab continues the one before) and the
@@ -94,7 +87,7 @@ void ForEachLogicalLine(std::string_view bytes, Visit visit) {
 
 void AddParameter(Property& p, std::string_view parameter) {
   std::size_t equals = parameter.find('=');
-  std::string key = Upper(parameter.substr(0, equals));
+  std::string key = AsciiUpper(parameter.substr(0, equals));
   if (equals == std::string_view::npos) {
     // vCard 2.1 names types and encodings bare: TEL;WORK;FAX, NOTE;QUOTED-PRINTABLE.
     if (key == "QUOTED-PRINTABLE")
@@ -109,11 +102,11 @@ void AddParameter(Property& p, std::string_view parameter) {
   if (key == "CHARSET") {
     p.charset = WithoutQuotes(values);
   } else if (key == "ENCODING") {
-    std::string encoding = Upper(WithoutQuotes(values));
+    std::string encoding = AsciiUpper(WithoutQuotes(values));
     p.quotedPrintable = encoding == "QUOTED-PRINTABLE";
     p.base64 = encoding == "BASE64" || encoding == "B";
   } else if (key == "TYPE") {
-    std::string types = Upper(WithoutQuotes(values));
+    std::string types = AsciiUpper(WithoutQuotes(values));
     for (std::size_t start = 0; start <= types.size();) {
       std::size_t comma = std::min(types.find(',', start), types.size());
       if (comma > start) p.types.push_back(types.substr(start, comma - start));
@@ -131,10 +124,10 @@ bool ParseProperty(std::string_view line, Property& p) {
   std::string_view name = header.substr(0, semicolon);
   std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) {
-    p.group = Upper(name.substr(0, dot));
+    p.group = AsciiUpper(name.substr(0, dot));
     name = name.substr(dot + 1);
   }
-  p.name = Upper(name);
+  p.name = AsciiUpper(name);
   while (semicolon < header.size()) {
     std::size_t next = FindUnquoted(header, ';', semicolon + 1);
     AddParameter(p, header.substr(semicolon + 1, next - semicolon - 1));
@@ -242,7 +235,7 @@ void AddProperty(OpenCard& card, const Property& p, int& replaced) {
     c.title = Unescaped(raw);
   } else if (name == "TEL") {
     std::string number = Unescaped(raw);
-    if (Upper(number).starts_with("TEL:")) number.erase(0, 4);
+    if (AsciiUpper(number).starts_with("TEL:")) number.erase(0, 4);
     c.phones.push_back({PhoneLabelOfTypes(p.types), number});
     card.phoneGroups.push_back(p.group);
   } else if (name == "EMAIL") {
@@ -331,7 +324,7 @@ std::vector<Contact> ParseVCards(std::string_view bytes, int& replaced) {
   ForEachLogicalLine(AsUtf8(bytes, converted), [&](std::string_view line) {
     Property p;
     if (!ParseProperty(line, p)) return;
-    bool isCard = Upper(p.value.substr(0, 5)) == "VCARD";
+    bool isCard = AsciiUpper(p.value.substr(0, 5)) == "VCARD";
     if (p.name == "BEGIN" && isCard) {
       if (depth++ == 0) card = OpenCard();
     } else if (p.name == "END" && isCard && depth > 0) {

@@ -15,3 +15,6 @@ std::string_view FileNamePart(std::string_view path);
 
 // The value of a hexadecimal digit (either case), or -1 for any other character.
 int HexDigitValue(char c);
+
+// `text` with a-z made A-Z, every other byte as it is (keywords of outside formats).
+std::string AsciiUpper(std::string_view text);
