@@ -165,8 +165,6 @@ std::size_t AnsiDecoder::DecodeUtf16(std::string_view bytes, std::string& out) {
   return i;
 }
 
-bool IsUtf8(std::string_view bytes) { return LooksLikeUtf8(bytes, false) == Utf8Verdict::Yes; }
-
 std::string DecodeCharset(std::string_view bytes, std::string_view charset, int& replaced) {
   // Plain ASCII with no character set named reads as it stands.
   if (charset.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))

@@ -46,6 +46,3 @@ class AnsiDecoder {
 // "SHIFT_JIS", ...); with no name, or one not known, UTF-8 when the bytes are well-formed
 // UTF-8 and Windows-1252 otherwise. Adds the characters that became '?' to `replaced`.
 std::string DecodeCharset(std::string_view bytes, std::string_view charset, int& replaced);
-
-// Whether the bytes are well-formed UTF-8.
-bool IsUtf8(std::string_view bytes);

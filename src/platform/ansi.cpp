@@ -57,6 +57,16 @@ int DecodeUtf8Character(std::string_view utf8, std::size_t at, char32_t& cp) {
   return length;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  char32_t cp;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const int length = DecodeUtf8Character(bytes, i, cp);
+    if (length <= 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 char32_t AnsiCodePoint(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b; }
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -104,14 +114,4 @@ bool AnsiIsLetter(char c) {
   return b == 0x8A || b == 0x8C || b == 0x8E || b == 0x9A || b == 0x9C || b == 0x9E || b == 0x9F;
 }
 
-std::string MessageUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    auto b = static_cast<unsigned char>(text[i]);
-    std::size_t extra = b < 0x80 ? 0 : b >= 0xC2 && b <= 0xDF ? 1 : (b & 0xF0) == 0xE0 ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 4;
-    if (extra == 4 || i + extra >= text.size() + (extra == 0)) return AnsiToUtf8(text);
-    for (std::size_t k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return AnsiToUtf8(text);
-    i += extra + 1;
-  }
-  return std::string(text);
-}
+std::string MessageUtf8(std::string_view text) { return IsUtf8(text) ? std::string(text) : AnsiToUtf8(text); }

@@ -16,6 +16,9 @@ char AnsiOf(char32_t codePoint);
 // forms and surrogates included).
 int DecodeUtf8Character(std::string_view utf8, std::size_t at, char32_t& codePoint);
 
+// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);
+
 std::string AnsiToUtf8(std::string_view ansi);
 // Characters Windows-1252 cannot hold, and malformed UTF-8, become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
