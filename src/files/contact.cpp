@@ -244,14 +244,20 @@ Contact ContactOfCard(std::string_view text, const std::optional<std::string>& n
   return c;
 }
 
+bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort) {
+  CardContent content = CardOfContact(contact, lastNameSort);
+  Card* card = TabAppend(store, FilingTab(content.text, lastNameSort));
+  if (!card) return false;
+  SetCardText(*card, content.text);
+  card->Notes = std::move(content.notes);
+  return true;
+}
+
 ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& store, bool lastNameSort, int countMessage) {
   int count = 0;
   for (const Contact& contact : contacts) {
-    CardContent content = CardOfContact(contact, lastNameSort);
-    Card* card = TabAppend(store, FilingTab(content.text, lastNameSort));
-    if (!card) return {.status = ReadStatus::NoRoomForCards, .countMessage = countMessage, .count = count};
-    SetCardText(*card, content.text);
-    card->Notes = std::move(content.notes);
+    if (!FileContactCard(contact, store, lastNameSort))
+      return {.status = ReadStatus::NoRoomForCards, .countMessage = countMessage, .count = count};
     ++count;
   }
   return {.countMessage = countMessage, .count = count};

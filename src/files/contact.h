@@ -70,7 +70,10 @@ std::string Trimmed(std::string_view text);
 // The parts that are not empty, joined with `separator`.
 std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator);
 
-// Appends a card for each contact (CardOfContact) to the tab the filing rule gives it, and
-// counts them for `countMessage`. NoRoomForCards when the store takes no more: the cards made
-// so far stay.
+// Appends the card of a contact (CardOfContact) to the tab the filing rule gives it; false when
+// the store takes no more.
+bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort);
+
+// Files a card for each contact (FileContactCard) and counts them for `countMessage`.
+// NoRoomForCards when the store takes no more: the cards made so far stay.
 ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& store, bool lastNameSort, int countMessage);
