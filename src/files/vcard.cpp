@@ -3,24 +3,42 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <optional>
 
 #include "files/byte_stream.h"
 #include "files/text_encoding.h"
 #include "platform/ansi.h"
 #include "platform/text_utils.h"
+#include "store/filing.h"
 
 namespace {
 
-struct Property {
-  std::string group;  // upper case, as are name and types
-  std::string name;
-  std::vector<std::string> types;
-  std::string charset;
-  bool quotedPrintable = false;
-  bool base64 = false;
-  std::string_view value;
-};
+char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool StartsWithUpper(std::string_view text, std::string_view upperWord) {
+  if (text.size() < upperWord.size()) return false;
+  for (std::size_t i = 0; i < upperWord.size(); ++i)
+    if (UpperOf(text[i]) != upperWord[i]) return false;
+  return true;
+}
+
+bool EqualsUpper(std::string_view text, std::string_view upperWord) {
+  return text.size() == upperWord.size() && StartsWithUpper(text, upperWord);
+}
+
+// `text` in upper case into `out`, which keeps its room from one property to the next.
+void AssignUpper(std::string& out, std::string_view text) {
+  out.assign(text);
+  for (char& c : out) c = UpperOf(c);
+}
+
+bool IsAscii(std::string_view text) {
+  unsigned char high = 0;
+  for (char c : text) high |= static_cast<unsigned char>(c);
+  return high < 0x80;
+}
 
 // The first `separator` of `text` from `from` outside double quotation marks, or the end.
 std::size_t FindUnquoted(std::string_view text, char separator, std::size_t from = 0) {
@@ -32,108 +50,171 @@ std::size_t FindUnquoted(std::string_view text, char separator, std::size_t from
   return text.size();
 }
 
-std::string WithoutQuotes(std::string_view text) {
-  std::string plain;
+// A parameter's value without its quotation marks; `plain` holds it when there were any.
+std::string_view WithoutQuotes(std::string_view text, std::string& plain) {
+  if (text.find('"') == std::string_view::npos) return text;
+  plain.clear();
   for (char c : text)
     if (c != '"') plain += c;
   return plain;
 }
 
-// The file's lines: ends are CR LF, LF, CR or CR CR LF.
-std::vector<std::string_view> PhysicalLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    i = FindAny(bytes, "\r\n", i);
-    if (i == bytes.size()) break;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r') {
-      while (i + 1 < bytes.size() && bytes[i + 1] == '\r') ++i;
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    }
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
+// Whether the header of a content line (what stands before its first unquoted colon) holds
+// `upperWord` in any case.
+bool HeaderSays(std::string_view line, std::string_view upperWord) {
+  std::string_view header = line.substr(0, FindUnquoted(line, ':'));
+  for (std::size_t i = 0; i < header.size(); ++i)
+    if (StartsWithUpper(header.substr(i), upperWord)) return true;
+  return false;
 }
 
-bool HeaderSays(std::string_view line, std::string_view word) {
-  return AsciiUpper(line.substr(0, FindUnquoted(line, ':'))).find(word) != std::string::npos;
-}
+// The lines of a file's text one at a time, unfolded: a line that starts with a blank or tab
+// continues the one before, and so does the line after a quoted-printable value's soft line
+// break (a line ending in '='). Line ends are CR LF, LF, CR or CR CR LF; empty lines are passed
+// over. A line that needs no joining is handed on where it stands in the text.
+class LogicalLines {
+ public:
+  explicit LogicalLines(std::string_view text) : text_(text) { FindLineFeed(); }
 
-// Joins folded lines (a line that starts with a blank or tab continues the one before) and the
-// soft line breaks of quoted-printable values (a line ending in '='), and hands each line on.
-template <typename Visit>
-void ForEachLogicalLine(std::string_view bytes, Visit visit) {
-  std::vector<std::string_view> lines = PhysicalLines(bytes);
-  std::string line;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    line.assign(lines[i]);
-    for (;;) {
-      bool next = i + 1 < lines.size();
-      if (next && !lines[i + 1].empty() && (lines[i + 1][0] == ' ' || lines[i + 1][0] == '\t')) {
-        line.append(lines[++i].substr(1));
-      } else if (next && line.back() == '=' && HeaderSays(line, "QUOTED-PRINTABLE")) {
-        line.pop_back();
-        line.append(lines[++i]);
-      } else {
-        break;
-      }
+  // The next line, valid until the next call; false at the end of the text.
+  bool Next(std::string_view& line) {
+    do {
+      if (!Take(line)) return false;
+    } while (line.empty());
+    bool inJoined = false;
+    std::string_view following;
+    while (Peek(following)) {
+      bool folded = !following.empty() && (following[0] == ' ' || following[0] == '\t');
+      bool softBreak = !folded && line.back() == '=' && HeaderSays(line, "QUOTED-PRINTABLE");
+      if (!folded && !softBreak) break;
+      Take(following);
+      if (!inJoined) joined_.assign(line);
+      inJoined = true;
+      if (softBreak)
+        joined_.pop_back();
+      else
+        following.remove_prefix(1);
+      joined_.append(following);
+      line = joined_;
     }
-    visit(std::string_view(line));
+    return true;
   }
-}
+
+ private:
+  bool Peek(std::string_view& line) {
+    if (!ahead_) {
+      if (pos_ == text_.size()) return false;
+      ahead_ = Physical();
+    }
+    line = *ahead_;
+    return true;
+  }
+
+  bool Take(std::string_view& line) {
+    if (!Peek(line)) return false;
+    ahead_.reset();
+    return true;
+  }
+
+  void FindLineFeed() {
+    const void* found = pos_ < text_.size() ? std::memchr(text_.data() + pos_, '\n', text_.size() - pos_) : nullptr;
+    lineFeed_ = found ? static_cast<const char*>(found) - text_.data() : text_.size();
+  }
+
+  // The physical line from pos_, which moves to the start of the one after.
+  std::string_view Physical() {
+    if (lineFeed_ < pos_) FindLineFeed();
+    const void* cr = std::memchr(text_.data() + pos_, '\r', lineFeed_ - pos_);
+    std::size_t end = cr ? static_cast<const char*>(cr) - text_.data() : lineFeed_;
+    std::string_view line = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < text_.size() && text_[pos_] == '\r') {
+      while (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    } else if (pos_ < text_.size()) {
+      ++pos_;
+    }
+    return line;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t lineFeed_;  // the first LF from pos_ on (or the end), found once for many lines
+  std::optional<std::string_view> ahead_;  // the physical line after the last one handed on
+  std::string joined_;
+};
+
+// One content line taken apart. The reader keeps one and refills it for every line, so that
+// its strings keep their room.
+struct Property {
+  std::string_view group;
+  std::string_view name;
+  std::vector<std::string> types;  // upper case
+  std::string charset;
+  bool quotedPrintable = false;
+  bool base64 = false;
+  std::string_view value;
+  std::string unquoted;  // room for a parameter value without its quotation marks
+
+  // Whether this is the property of that name (given in upper case); names go in any case.
+  bool Is(std::string_view upperName) const { return EqualsUpper(name, upperName); }
+};
 
 void AddParameter(Property& p, std::string_view parameter) {
   std::size_t equals = parameter.find('=');
-  std::string key = AsciiUpper(parameter.substr(0, equals));
+  std::string_view key = parameter.substr(0, equals);
   if (equals == std::string_view::npos) {
     // vCard 2.1 names types and encodings bare: TEL;WORK;FAX, NOTE;QUOTED-PRINTABLE.
-    if (key == "QUOTED-PRINTABLE")
+    if (EqualsUpper(key, "QUOTED-PRINTABLE"))
       p.quotedPrintable = true;
-    else if (key == "BASE64" || key == "B")
+    else if (EqualsUpper(key, "BASE64") || EqualsUpper(key, "B"))
       p.base64 = true;
     else
-      p.types.push_back(key);
+      AssignUpper(p.types.emplace_back(), key);
     return;
   }
-  std::string_view values = parameter.substr(equals + 1);
-  if (key == "CHARSET") {
-    p.charset = WithoutQuotes(values);
-  } else if (key == "ENCODING") {
-    std::string encoding = AsciiUpper(WithoutQuotes(values));
-    p.quotedPrintable = encoding == "QUOTED-PRINTABLE";
-    p.base64 = encoding == "BASE64" || encoding == "B";
-  } else if (key == "TYPE") {
-    std::string types = AsciiUpper(WithoutQuotes(values));
-    for (std::size_t start = 0; start <= types.size();) {
-      std::size_t comma = std::min(types.find(',', start), types.size());
-      if (comma > start) p.types.push_back(types.substr(start, comma - start));
+  std::string_view values = WithoutQuotes(parameter.substr(equals + 1), p.unquoted);
+  if (EqualsUpper(key, "CHARSET")) {
+    p.charset.assign(values);
+  } else if (EqualsUpper(key, "ENCODING")) {
+    p.quotedPrintable = EqualsUpper(values, "QUOTED-PRINTABLE");
+    p.base64 = EqualsUpper(values, "BASE64") || EqualsUpper(values, "B");
+  } else if (EqualsUpper(key, "TYPE")) {
+    for (std::size_t start = 0; start <= values.size();) {
+      std::size_t comma = std::min(values.find(',', start), values.size());
+      if (comma > start) AssignUpper(p.types.emplace_back(), values.substr(start, comma - start));
       start = comma + 1;
     }
   }
 }
 
+// Takes a content line apart: [group.]name[;parameter...]:value. The header ends at the first
+// colon outside quotation marks; its semicolons outside them part the name and the parameters.
 bool ParseProperty(std::string_view line, Property& p) {
-  std::size_t colon = FindUnquoted(line, ':');
-  if (colon == line.size()) return false;
-  p.value = line.substr(colon + 1);
-  std::string_view header = line.substr(0, colon);
-  std::size_t semicolon = FindUnquoted(header, ';');
-  std::string_view name = header.substr(0, semicolon);
-  std::size_t dot = name.rfind('.');
-  if (dot != std::string_view::npos) {
-    p.group = AsciiUpper(name.substr(0, dot));
-    name = name.substr(dot + 1);
+  p.types.clear();
+  p.charset.clear();
+  p.quotedPrintable = p.base64 = false;
+  bool named = false, quoted = false;
+  for (std::size_t i = 0, start = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted || (c != ';' && c != ':')) continue;
+    std::string_view part = line.substr(start, i - start);
+    start = i + 1;
+    if (named) {
+      AddParameter(p, part);
+    } else {
+      std::size_t dot = part.rfind('.');
+      p.group = dot == std::string_view::npos ? std::string_view() : part.substr(0, dot);
+      p.name = part.substr(dot + 1);
+      named = true;
+    }
+    if (c == ':') {
+      p.value = line.substr(start);
+      return !p.name.empty();
+    }
   }
-  p.name = AsciiUpper(name);
-  while (semicolon < header.size()) {
-    std::size_t next = FindUnquoted(header, ';', semicolon + 1);
-    AddParameter(p, header.substr(semicolon + 1, next - semicolon - 1));
-    semicolon = next;
-  }
-  return !p.name.empty();
+  return false;
 }
 
 std::string QuotedPrintable(std::string_view value) {
@@ -151,9 +232,8 @@ std::string QuotedPrintable(std::string_view value) {
   return bytes;
 }
 
-// A text value without its escapes; "\n" is the card's CR LF.
-std::string Unescaped(std::string_view value) {
-  std::string text;
+// Appends a text value without its escapes; "\n" is the card's CR LF.
+void AppendUnescaped(std::string& text, std::string_view value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     std::size_t backslash = std::min(value.find('\\', i), value.size());
     text.append(value, i, backslash - i);
@@ -170,98 +250,33 @@ std::string Unescaped(std::string_view value) {
       text += next;
     ++i;
   }
+}
+
+void AssignUnescaped(std::string& text, std::string_view value) {
+  text.clear();
+  AppendUnescaped(text, value);
+}
+
+std::string Unescaped(std::string_view value) {
+  std::string text;
+  AppendUnescaped(text, value);
   return text;
 }
 
-// A structured value (N, ADR, ORG) split at its unescaped semicolons.
-std::vector<std::string> Components(std::string_view value, std::size_t count) {
-  std::vector<std::string> parts(1);
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    std::size_t stop = FindAny(value, "\\;", i);
-    parts.back().append(value, i, stop - i);
-    i = stop;
-    if (i == value.size()) break;
-    if (value[i] == '\\' && i + 1 < value.size()) {
-      parts.back().append(value.substr(i, 2));
-      ++i;
-    } else if (value[i] == ';') {
-      parts.emplace_back();
-    } else {
-      parts.back() += value[i];
-    }
-  }
-  for (std::string& part : parts)
-    if (part.find('\\') != std::string::npos) part = Unescaped(part);
-  parts.resize(std::max(parts.size(), count));
-  return parts;
+// The next component of a structured value (N, ADR, ORG), escapes and all: what stands before
+// the first unescaped semicolon of `rest`, which moves past it. Empty once `rest` is.
+std::string_view NextComponent(std::string_view& rest) {
+  std::size_t i = 0;
+  while (i < rest.size() && rest[i] != ';') i += rest[i] == '\\' ? 2 : 1;
+  i = std::min(i, rest.size());
+  std::string_view component = rest.substr(0, i);
+  rest.remove_prefix(std::min(i + 1, rest.size()));
+  return component;
 }
 
 std::string WithoutAppleLabelMarks(std::string label) {
   if (label.starts_with("_$!<") && label.ends_with(">!$_")) label = label.substr(4, label.size() - 8);
   return label;
-}
-
-// One vCard being read: the contact, and the groups of its phones and e-mail addresses so that
-// a label given for the group (item1.X-ABLabel) can name them.
-struct OpenCard {
-  Contact contact;
-  std::vector<std::string> phoneGroups;
-  std::map<std::string, std::string> groupLabels;
-
-  Contact Finish() {
-    for (std::size_t i = 0; i < phoneGroups.size(); ++i) {
-      auto label = groupLabels.find(phoneGroups[i]);
-      if (!phoneGroups[i].empty() && label != groupLabels.end()) contact.phones[i].label = label->second;
-    }
-    return std::move(contact);
-  }
-};
-
-void AddProperty(OpenCard& card, const Property& p, int& replaced) {
-  if (p.base64) return;  // pictures, keys, sounds
-  std::string raw = p.quotedPrintable ? DecodeCharset(QuotedPrintable(p.value), p.charset, replaced)
-                                      : DecodeCharset(p.value, p.charset, replaced);
-  Contact& c = card.contact;
-  const std::string& name = p.name;
-  if (name == "FN") {
-    c.formattedName = Unescaped(raw);
-  } else if (name == "N") {
-    std::vector<std::string> n = Components(raw, 5);
-    c.family = n[0], c.given = n[1], c.middle = n[2], c.prefix = n[3], c.suffix = n[4];
-  } else if (name == "ORG") {
-    std::vector<std::string> org = Components(raw, 1);
-    c.organization = JoinNonEmpty(org, ", ");
-  } else if (name == "TITLE") {
-    c.title = Unescaped(raw);
-  } else if (name == "TEL") {
-    std::string number = Unescaped(raw);
-    if (AsciiUpper(number).starts_with("TEL:")) number.erase(0, 4);
-    c.phones.push_back({PhoneLabelOfTypes(p.types), number});
-    card.phoneGroups.push_back(p.group);
-  } else if (name == "EMAIL") {
-    c.emails.push_back({"", Unescaped(raw)});
-  } else if (name == "ADR") {
-    std::vector<std::string> a = Components(raw, 7);
-    std::vector<std::string> lines = AddressLines({a[0], a[1], a[2]}, a[3], a[4], a[5], a[6]);
-    if (!lines.empty()) c.addresses.push_back(lines);
-  } else if (name == "URL") {
-    c.urls.push_back(Unescaped(raw));
-  } else if (name == "NOTE") {
-    c.note += (c.note.empty() ? "" : "\r\n") + Unescaped(raw);
-  } else if (name == "X-ABLABEL") {
-    card.groupLabels[p.group] = WithoutAppleLabelMarks(Unescaped(raw));
-  } else if (name == "X-QUENDRY-TEXT") {
-    c.cardText = Unescaped(raw);
-  } else if (name == "X-QUENDRY-NOTES") {
-    c.cardNotes = Unescaped(raw);
-  } else {
-    static const std::pair<const char*, const char*> kFacts[] = {
-        {"BDAY", "Birthday"}, {"ANNIVERSARY", "Anniversary"}, {"NICKNAME", "Nickname"},
-        {"ROLE", "Role"},     {"CATEGORIES", "Categories"},   {"IMPP", "Chat"},
-    };
-    for (const auto& [property, label] : kFacts)
-      if (name == property) c.more.push_back({label, Unescaped(raw)});
-  }
 }
 
 // The bytes as UTF-8 when the file is UTF-16 (with or without its mark); without a UTF-8 mark.
@@ -281,6 +296,139 @@ std::string_view AsUtf8(std::string_view bytes, std::string& converted) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   return bytes;
 }
+
+// Empties a contact for the next vCard; its strings and lists keep their room.
+void Empty(Contact& c) {
+  for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix, &c.organization,
+                            &c.title, &c.note})
+    text->clear();
+  c.phones.clear();
+  c.emails.clear();
+  c.addresses.clear();
+  c.urls.clear();
+  c.more.clear();
+  c.cardText.reset();
+  c.cardNotes.reset();
+}
+
+// The vCards of a file one at a time, each read into the same contact so that its strings and
+// lists keep their room from one card to the next.
+class VCardReader {
+ public:
+  explicit VCardReader(std::string_view bytes) : lines_(AsUtf8(bytes, converted_)) {}
+
+  // The next vCard into `contact`; false when the file holds no more.
+  bool Next(Contact& contact) {
+    int depth = 0;
+    std::string_view line;
+    while (lines_.Next(line)) {
+      if (!ParseProperty(line, p_)) continue;
+      bool isCard = StartsWithUpper(p_.value, "VCARD");
+      if (p_.Is("BEGIN") && isCard) {
+        if (depth++ == 0) Start(contact);
+      } else if (p_.Is("END") && isCard && depth > 0) {
+        if (--depth == 0) return Finish(contact);
+      } else if (depth == 1) {
+        Add(contact);
+      }
+    }
+    return depth > 0 && Finish(contact);  // a file cut short keeps its last card
+  }
+
+  // The characters that became '?' so far.
+  int Replaced() const { return replaced_; }
+
+ private:
+  void Start(Contact& contact) {
+    Empty(contact);
+    phoneGroups_.clear();
+    groupLabels_.clear();
+  }
+
+  // A label given for a group (item1.X-ABLabel) names the phone of that group.
+  bool Finish(Contact& contact) {
+    for (std::size_t i = 0; i < phoneGroups_.size(); ++i) {
+      auto label = groupLabels_.find(phoneGroups_[i]);
+      if (!phoneGroups_[i].empty() && label != groupLabels_.end()) contact.phones[i].label = label->second;
+    }
+    return true;
+  }
+
+  void Add(Contact& c) {
+    const Property& p = p_;
+    if (p.base64) return;  // pictures, keys, sounds
+    std::string_view raw = p.value;
+    std::string decoded;
+    if (p.quotedPrintable) {
+      decoded = DecodeCharset(QuotedPrintable(raw), p.charset, replaced_);
+      raw = decoded;
+    } else if (!p.charset.empty() || !IsAscii(raw)) {
+      decoded = DecodeCharset(raw, p.charset, replaced_);
+      raw = decoded;
+    }
+    if (p.Is("FN")) {
+      AssignUnescaped(c.formattedName, raw);
+    } else if (p.Is("N")) {
+      for (std::string* part : {&c.family, &c.given, &c.middle, &c.prefix, &c.suffix})
+        AssignUnescaped(*part, NextComponent(raw));
+    } else if (p.Is("ORG")) {
+      // The organisation with its departments.
+      c.organization.clear();
+      while (!raw.empty()) {
+        std::string_view unit = NextComponent(raw);
+        if (unit.empty()) continue;
+        if (!c.organization.empty()) c.organization += ", ";
+        AppendUnescaped(c.organization, unit);
+      }
+    } else if (p.Is("TITLE")) {
+      AssignUnescaped(c.title, raw);
+    } else if (p.Is("TEL")) {
+      LabelledValue& phone = c.phones.emplace_back();
+      phone.label = PhoneLabelOfTypes(p.types);
+      AppendUnescaped(phone.value, raw);
+      if (StartsWithUpper(phone.value, "TEL:")) phone.value.erase(0, 4);
+      AssignUpper(phoneGroups_.emplace_back(), p.group);
+    } else if (p.Is("EMAIL")) {
+      AppendUnescaped(c.emails.emplace_back().value, raw);
+    } else if (p.Is("ADR")) {
+      // Post office box, extended address, street; locality, region, postal code, country.
+      for (std::string& part : street_) AssignUnescaped(part, NextComponent(raw));
+      for (std::string& part : place_) AssignUnescaped(part, NextComponent(raw));
+      std::vector<std::string> lines = AddressLines(street_, place_[0], place_[1], place_[2], place_[3]);
+      if (!lines.empty()) c.addresses.push_back(std::move(lines));
+    } else if (p.Is("URL")) {
+      AppendUnescaped(c.urls.emplace_back(), raw);
+    } else if (p.Is("NOTE")) {
+      if (!c.note.empty()) c.note += "\r\n";
+      AppendUnescaped(c.note, raw);
+    } else if (p.Is("X-ABLABEL")) {
+      std::string group;
+      AssignUpper(group, p.group);
+      groupLabels_[group] = WithoutAppleLabelMarks(Unescaped(raw));
+    } else if (p.Is("X-QUENDRY-TEXT")) {
+      c.cardText = Unescaped(raw);
+    } else if (p.Is("X-QUENDRY-NOTES")) {
+      c.cardNotes = Unescaped(raw);
+    } else {
+      static const std::pair<const char*, const char*> kFacts[] = {
+          {"BDAY", "Birthday"}, {"ANNIVERSARY", "Anniversary"}, {"NICKNAME", "Nickname"},
+          {"ROLE", "Role"},     {"CATEGORIES", "Categories"},   {"IMPP", "Chat"},
+      };
+      for (const auto& [property, label] : kFacts)
+        if (p.Is(property)) c.more.push_back({label, Unescaped(raw)});
+    }
+  }
+
+  std::string converted_;  // the file in UTF-8 when it came in UTF-16
+  LogicalLines lines_;
+  Property p_;
+  // The groups of the card's phones, and the labels given for groups.
+  std::vector<std::string> phoneGroups_;
+  std::map<std::string, std::string> groupLabels_;
+  std::vector<std::string> street_ = std::vector<std::string>(3);
+  std::string place_[4];
+  int replaced_ = 0;
+};
 
 // --- Writing ---
 
@@ -317,23 +465,10 @@ void AddLine(std::string& out, std::string_view name, std::string_view ansiValue
 }  // namespace
 
 std::vector<Contact> ParseVCards(std::string_view bytes, int& replaced) {
-  std::string converted;
+  VCardReader reader(bytes);
   std::vector<Contact> contacts;
-  OpenCard card;
-  int depth = 0;
-  ForEachLogicalLine(AsUtf8(bytes, converted), [&](std::string_view line) {
-    Property p;
-    if (!ParseProperty(line, p)) return;
-    bool isCard = AsciiUpper(p.value.substr(0, 5)) == "VCARD";
-    if (p.name == "BEGIN" && isCard) {
-      if (depth++ == 0) card = OpenCard();
-    } else if (p.name == "END" && isCard && depth > 0) {
-      if (--depth == 0) contacts.push_back(card.Finish());
-    } else if (depth == 1) {
-      AddProperty(card, p, replaced);
-    }
-  });
-  if (depth > 0) contacts.push_back(card.Finish());  // a file cut short keeps its last card
+  for (Contact contact; reader.Next(contact);) contacts.push_back(contact);
+  replaced += reader.Replaced();
   return contacts;
 }
 
@@ -367,10 +502,19 @@ std::string FormatVCard(const Contact& c) {
 ReadOutcome ImportVCard(std::FILE* file, CardStore& store, bool lastNameSort) {
   std::string bytes;
   if (!ReadRest(file, bytes)) return {.status = ReadStatus::Failed};
-  int replaced = 0;
-  std::vector<Contact> contacts = ParseVCards(bytes, replaced);
-  ReadOutcome outcome = FileContactCards(contacts, store, lastNameSort, 971);
-  outcome.replaced = replaced;
+  VCardReader reader(bytes);
+  ReadOutcome outcome = {.countMessage = 971};
+  for (Contact contact; reader.Next(contact); ++outcome.count) {
+    CardContent content = CardOfContact(contact, lastNameSort);
+    Card* card = TabAppend(store, FilingTab(content.text, lastNameSort));
+    if (!card) {
+      outcome.status = ReadStatus::NoRoomForCards;
+      break;
+    }
+    SetCardText(*card, content.text);
+    card->Notes = std::move(content.notes);
+  }
+  outcome.replaced = reader.Replaced();
   return outcome;
 }
 
