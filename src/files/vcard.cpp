@@ -11,7 +11,6 @@
 #include "files/text_encoding.h"
 #include "platform/ansi.h"
 #include "platform/text_utils.h"
-#include "store/filing.h"
 
 namespace {
 
@@ -505,14 +504,10 @@ ReadOutcome ImportVCard(std::FILE* file, CardStore& store, bool lastNameSort) {
   VCardReader reader(bytes);
   ReadOutcome outcome = {.countMessage = 971};
   for (Contact contact; reader.Next(contact); ++outcome.count) {
-    CardContent content = CardOfContact(contact, lastNameSort);
-    Card* card = TabAppend(store, FilingTab(content.text, lastNameSort));
-    if (!card) {
+    if (!FileContactCard(contact, store, lastNameSort)) {
       outcome.status = ReadStatus::NoRoomForCards;
       break;
     }
-    SetCardText(*card, content.text);
-    card->Notes = std::move(content.notes);
   }
   outcome.replaced = reader.Replaced();
   return outcome;
