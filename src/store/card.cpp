@@ -7,11 +7,35 @@
 
 namespace {
 
-std::vector<std::unique_ptr<Card>>& CardsOf(CardStore& store, int tab) { return store.Tabs[tab].Cards; }
-const std::vector<std::unique_ptr<Card>>& CardsOf(const CardStore& store, int tab) { return store.Tabs[tab].Cards; }
+std::vector<Card*>& CardsOf(CardStore& store, int tab) { return store.Tabs[tab].Cards; }
+const std::vector<Card*>& CardsOf(const CardStore& store, int tab) { return store.Tabs[tab].Cards; }
 
 bool RoomForOneMore(const CardStore& store, int tab) {
-  return CardsOf(store, tab).size() < kMaxCardsInTab && TotalCardCount(store) < kMaxCardsInFile;
+  return CardsOf(store, tab).size() < kMaxCardsInTab && store.Total < kMaxCardsInFile;
+}
+
+// The place of a new blank card: a spare one, or the next of the last block. Throws
+// std::bad_alloc, with the store unchanged, when no block can be had.
+Card* NewPlace(CardStore& store) {
+  if (!store.Spare.empty()) {
+    Card* card = store.Spare.back();
+    store.Spare.pop_back();
+    return card;
+  }
+  if (store.Blocks.empty() || store.UsedInLastBlock == kCardsPerBlock) {
+    store.Spare.reserve((store.Blocks.size() + 1) * kCardsPerBlock);
+    store.Blocks.reserve(store.Blocks.size() + 1);
+    store.Blocks.push_back(std::make_unique<Card[]>(kCardsPerBlock));
+    store.UsedInLastBlock = 0;
+  }
+  return &store.Blocks.back()[store.UsedInLastBlock++];
+}
+
+// Blanks a card taken out of its tab and keeps its place for the next new card.
+void Release(CardStore& store, Card* card) {
+  *card = Card();
+  store.Spare.push_back(card);  // never grows: room was reserved with the block
+  --store.Total;
 }
 
 // Links a new blank card in at index `at` (0-based); none when it cannot be had.
@@ -19,12 +43,13 @@ Card* InsertBlank(CardStore& store, int tab, std::size_t at) {
   if (!RoomForOneMore(store, tab)) return nullptr;
   auto& cards = CardsOf(store, tab);
   try {
-    auto card = std::make_unique<Card>();
+    if (cards.size() == cards.capacity()) cards.reserve(std::max<std::size_t>(16, cards.size() * 2));
+    Card* card = NewPlace(store);
     card->TabLetter = TabLetterOf(tab);
-    Card* raw = card.get();
-    cards.insert(cards.begin() + static_cast<std::ptrdiff_t>(at), std::move(card));
+    cards.insert(cards.begin() + static_cast<std::ptrdiff_t>(at), card);
+    ++store.Total;
     TabRenumber(store, tab, static_cast<int>(at) + 1);
-    return raw;
+    return card;
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -37,12 +62,12 @@ char TabLabelOf(int tab) { return tab == OtherTab ? '@' : static_cast<char>('A' 
 
 const Card* TabFirst(const CardStore& store, int tab) {
   const auto& cards = CardsOf(store, tab);
-  return cards.empty() ? nullptr : cards.front().get();
+  return cards.empty() ? nullptr : cards.front();
 }
 
 const Card* TabLast(const CardStore& store, int tab) {
   const auto& cards = CardsOf(store, tab);
-  return cards.empty() ? nullptr : cards.back().get();
+  return cards.empty() ? nullptr : cards.back();
 }
 
 // A card's neighbours are found by its Number; a card that is not in the tab has none.
@@ -79,7 +104,7 @@ bool TabHasText(const CardStore& store, int tab) {
 const Card* TabNth(const CardStore& store, int tab, int n) {
   const auto& cards = CardsOf(store, tab);
   if (n < 1 || static_cast<std::size_t>(n) > cards.size()) return nullptr;
-  return cards[n - 1].get();
+  return cards[n - 1];
 }
 
 // The changeable forms find the card as the const ones do; the store they were handed is theirs to change.
@@ -108,6 +133,7 @@ Card* TabInsertAfter(CardStore& store, int tab, int n) { return TabInsertAt(stor
 Card* TabRemoveFirst(CardStore& store, int tab) {
   auto& cards = CardsOf(store, tab);
   if (cards.empty()) return nullptr;
+  Release(store, cards.front());
   cards.erase(cards.begin());
   TabRenumber(store, tab, 1);
   return TabFirst(store, tab);
@@ -116,6 +142,7 @@ Card* TabRemoveFirst(CardStore& store, int tab) {
 Card* TabRemoveLast(CardStore& store, int tab) {
   auto& cards = CardsOf(store, tab);
   if (cards.empty()) return nullptr;
+  Release(store, cards.back());
   cards.pop_back();
   return TabLast(store, tab);
 }
@@ -126,6 +153,7 @@ Card* TabRemove(CardStore& store, int tab, Card* card) {
   if (card == TabLast(store, tab)) return TabRemoveLast(store, tab);
   int position = card->Number;
   auto& cards = CardsOf(store, tab);
+  Release(store, card);
   cards.erase(cards.begin() + (position - 1));
   TabRenumber(store, tab, position);
   return TabNth(store, tab, position);
@@ -136,17 +164,17 @@ Card* TabRemoveNth(CardStore& store, int tab, int n) {
   return card ? TabRemove(store, tab, card) : nullptr;
 }
 
-std::unique_ptr<Card> TabDetach(CardStore& store, int tab, Card* card) {
-  if (TabIndexOf(store, tab, card) == 0) return nullptr;
-  auto& cards = CardsOf(store, tab);
-  int position = card->Number;
-  std::unique_ptr<Card> taken = std::move(cards[position - 1]);
-  cards.erase(cards.begin() + (position - 1));
-  TabRenumber(store, tab, position);
+std::optional<Card> TabDetach(CardStore& store, int tab, Card* card) {
+  if (TabIndexOf(store, tab, card) == 0) return std::nullopt;
+  std::optional<Card> taken = std::move(*card);
+  TabRemove(store, tab, card);
   return taken;
 }
 
-void TabClear(CardStore& store, int tab) { CardsOf(store, tab).clear(); }
+void TabClear(CardStore& store, int tab) {
+  for (Card* card : CardsOf(store, tab)) Release(store, card);
+  CardsOf(store, tab).clear();
+}
 
 int TabRenumber(CardStore& store, int tab, int n) {
   auto& cards = CardsOf(store, tab);
@@ -159,15 +187,16 @@ int TabRenumber(CardStore& store, int tab, int n) {
   return n;
 }
 
+// Every card goes, and with them the blocks they lived in.
 void ClearAllTabs(CardStore& store) {
-  for (int tab = 0; tab < kTabCount; ++tab) TabClear(store, tab);
+  for (TabList& list : store.Tabs) list.Cards.clear();
+  store.Blocks.clear();
+  store.UsedInLastBlock = 0;
+  store.Spare.clear();
+  store.Total = 0;
 }
 
-std::uint16_t TotalCardCount(const CardStore& store) {
-  std::size_t total = 0;
-  for (const TabList& list : store.Tabs) total += list.Cards.size();
-  return static_cast<std::uint16_t>(total);
-}
+std::uint16_t TotalCardCount(const CardStore& store) { return static_cast<std::uint16_t>(store.Total); }
 
 std::uint16_t CountCardsWithExtras(const CardStore& store) {
   std::uint16_t count = 0;
@@ -196,16 +225,20 @@ bool SetCardText(Card& card, std::string_view text) {
   return true;
 }
 
-std::string WithCrLf(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+char* CopyWithCrLf(std::string_view text, char* to) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') {
-      out += text[i];
+      *to++ = text[i];
       continue;
     }
-    out += "\r\n";
+    to = std::copy_n("\r\n", 2, to);
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
   }
+  return to;
+}
+
+std::string WithCrLf(std::string_view text) {
+  std::string out(2 * text.size(), '\0');
+  out.resize(CopyWithCrLf(text, out.data()) - out.data());
   return out;
 }

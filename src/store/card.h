@@ -44,15 +44,25 @@ struct Card {
   std::uint16_t AttachmentCount() const { return static_cast<std::uint16_t>(AttachmentBlock.size()); }
 };
 
-// One tab's cards in page order. The cards sit in a vector so that positional access is
-// direct; a card's Number is its index + 1, which is also how TabNext finds its successor.
+// One tab's cards in page order. The tab holds the places of its cards, which live in the
+// store's blocks: positional access is direct, and a card stays where it is while others come
+// and go. A card's Number is its index + 1, which is also how TabNext finds its successor.
 struct TabList {
-  std::vector<std::unique_ptr<Card>> Cards;
+  std::vector<Card*> Cards;
   std::uint32_t Collapsed = 0;  // the contents view's state; survives closing and opening files
 };
 
+constexpr int kCardsPerBlock = 256;
+
+// The cards are made a block at a time, so that a file of many cards costs a few allocations,
+// not one a card; the place of a card taken out is blanked and used for the next new one.
+// Change the store only through the functions below, which keep these fields in step.
 struct CardStore {
   TabList Tabs[kTabCount];
+  std::vector<std::unique_ptr<Card[]>> Blocks;
+  int UsedInLastBlock = 0;
+  std::vector<Card*> Spare;  // blank places; room for all of them is reserved with each block
+  int Total = 0;             // cards in all tabs
 };
 
 char TabLetterOf(int tab);          // 'A'..'Z', '[' for OtherTab
@@ -87,8 +97,9 @@ Card* TabRemoveFirst(CardStore& store, int tab);
 Card* TabRemoveLast(CardStore& store, int tab);
 Card* TabRemove(CardStore& store, int tab, Card* card);
 Card* TabRemoveNth(CardStore& store, int tab, int n);
-// Takes the card out of its tab without destroying it (the caller keeps its contents).
-std::unique_ptr<Card> TabDetach(CardStore& store, int tab, Card* card);
+// Takes the card out of its tab and gives its contents to the caller; none when the card is not
+// in the tab.
+std::optional<Card> TabDetach(CardStore& store, int tab, Card* card);
 void TabClear(CardStore& store, int tab);
 int TabRenumber(CardStore& store, int tab, int n);
 
@@ -106,5 +117,7 @@ void FillNewFile(CardStore& store, int initialAllocation);
 // kMaxCardText characters is refused (false) and the card keeps the text it had.
 const std::string& CardText(const Card& card);
 bool SetCardText(Card& card, std::string_view text);
-// The text with every line break (CR LF, a lone CR, a lone LF) written as a card's CR LF.
+// The text with every line break (CR LF, a lone CR, a lone LF) written as a card's CR LF; and
+// the same copied to `to`, which has room for twice the text, giving the end of the copy.
 std::string WithCrLf(std::string_view text);
+char* CopyWithCrLf(std::string_view text, char* to);

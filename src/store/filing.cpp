@@ -33,13 +33,13 @@ int TabOfLetter(unsigned char c) {
 void MoveCard(CardStore& store, int from, Card* card, int to) {
   if (TabCount(store, to) >= kMaxCardsInTab) return;
   Card* moved = TabAppend(store, to);
-  std::unique_ptr<Card> original;
+  std::optional<Card> original;
   if (!moved && TotalCardCount(store) == kMaxCardsInFile) {
     // A full file has no room for the new card beside the old one; a move does not change
     // the total, so take the old one out first.
     int position = card->Number;
     original = TabDetach(store, from, card);
-    card = original.get();
+    card = &*original;
     moved = TabAppend(store, to);
     if (!moved) moved = TabInsertAt(store, from, position);  // no memory: back where it was
   }

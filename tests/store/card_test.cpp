@@ -189,6 +189,35 @@ TEST(CardStore, CountsBlankCardsAndClearing) {
   EXPECT_EQ(TotalCardCount(store), 0);
 }
 
+// Cards live in blocks and a removed card's place serves the next new one: it must come back
+// blank, whichever way the card went, and a card taken out keeps its contents for the caller.
+TEST(CardStore, PlacesOfRemovedCardsComeBackBlank) {
+  CardStore store;
+  auto fill = [](Card* card) {
+    SetCardText(*card, "Ann");
+    card->Notes = "notes";
+    card->AttachmentBlock.emplace_back();
+  };
+  for (int i = 0; i < kCardsPerBlock + 3; ++i) fill(TabAppend(store, 0));
+  fill(TabAppend(store, 1));
+  TabRemoveFirst(store, 0);
+  TabRemoveLast(store, 0);
+  TabRemoveNth(store, 0, 7);
+  TabClear(store, 1);
+  std::optional<Card> taken = TabDetach(store, 0, TabNth(store, 0, 2));
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->Text, "Ann");
+  EXPECT_EQ(taken->Notes, "notes");
+  EXPECT_FALSE(TabDetach(store, 1, TabNth(store, 0, 1)));  // not in that tab
+  for (int i = 0; i < 8; ++i) {
+    Card* card = TabInsertAt(store, 2, 1);
+    EXPECT_TRUE(CardIsBlank(*card));
+    EXPECT_EQ(card->TabLetter, 'C');
+  }
+  EXPECT_EQ(TotalCardCount(store), kCardsPerBlock + 3 - 4 + 8);
+  EXPECT_TRUE(StoreInvariantsHold(store));
+}
+
 TEST(CardStore, LineBreaksOfEveryKindBecomeCrLf) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\nb", "a\r\nb"},   {"a\rb", "a\r\nb"},       {"a\r\nb", "a\r\nb"},

@@ -6,9 +6,10 @@
 
 #include "store/card.h"
 
-// The store's invariants: counts, ends, Number = position, TabLetter, NUL-terminated text,
+// The store's invariants: counts and the total, ends, Number = position, TabLetter, NUL-terminated text,
 // and the walk from TabFirst by TabNext meeting every card once in order.
 inline ::testing::AssertionResult StoreInvariantsHold(const CardStore& store) {
+  int total = 0;
   for (int tab = 0; tab < kTabCount; ++tab) {
     int count = TabCount(store, tab);
     if ((TabFirst(store, tab) == nullptr) != (count == 0) || (TabLast(store, tab) == nullptr) != (count == 0))
@@ -28,6 +29,9 @@ inline ::testing::AssertionResult StoreInvariantsHold(const CardStore& store) {
     if (position != count) return ::testing::AssertionFailure() << "tab " << tab << ": walk found " << position;
     if (count > 0 && previous != TabLast(store, tab)) return ::testing::AssertionFailure() << "tab " << tab << ": last";
     if (TabNth(store, tab, 0) || TabNth(store, tab, count + 1)) return ::testing::AssertionFailure() << "TabNth outside";
+    total += count;
   }
+  if (TotalCardCount(store) != total)
+    return ::testing::AssertionFailure() << "total " << TotalCardCount(store) << " against " << total << " in the tabs";
   return ::testing::AssertionSuccess();
 }
