@@ -1,6 +1,7 @@
 #include "files/csv.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/byte_stream.h"
 #include "files/cardfile.h"
@@ -28,24 +29,23 @@ class RecordReader {
     }
     if (!Have(start_)) return false;
     bool quoted = false;
-    std::size_t i = start_;
-    for (; Have(i); ++i) {
-      // Bytes other than quotation marks and line ends are passed over a held run at a time.
-      while (i < buffer_.size() && buffer_[i] != '"' && buffer_[i] != '\r' && buffer_[i] != '\n') ++i;
-      if (!Have(i)) break;
-      char c = buffer_[i];
-      if (c == '"') {
-        quoted = !quoted;
-      } else if (c == '\r' || c == '\n') {
-        std::size_t end = LineEnd(i);
-        if (quoted && ClosedFurtherOn(end)) {
-          i = end - 1;
-          continue;
-        }
-        record = std::string_view(buffer_).substr(start_, i - start_);
-        start_ = end;
-        return true;
+    for (std::size_t i = start_;;) {
+      // Quotation marks only matter by their number before a line break: inside or outside a field.
+      std::size_t stop = LineBreakFrom(i);
+      quoted ^= std::count(buffer_.begin() + i, buffer_.begin() + stop, '"') % 2 == 1;
+      if (stop == buffer_.size()) {
+        if (!More()) break;
+        i = stop;
+        continue;
       }
+      std::size_t end = LineEnd(stop);
+      if (quoted && ClosedFurtherOn(end)) {
+        i = end;
+        continue;
+      }
+      record = std::string_view(buffer_).substr(start_, stop - start_);
+      start_ = end;
+      return true;
     }
     record = std::string_view(buffer_).substr(start_);
     start_ = buffer_.size();
@@ -58,6 +58,7 @@ class RecordReader {
   static constexpr std::size_t kBlock = 64 * 1024;
   // How far a quoted field may run across line breaks.
   static constexpr std::size_t kLongestQuotedField = 64 * 1024;
+  static constexpr std::size_t kWindow = 256;
 
   // Whether position i is held, reading on as needed.
   bool Have(std::size_t i) {
@@ -79,6 +80,20 @@ class RecordReader {
     decoder_.Finish(buffer_);
     ended_ = true;
     return buffer_.size() > held;
+  }
+
+  // The first CR or LF held from i, or the end of what is held. Searched a window at a time, so
+  // that a file of lone CRs is not searched to its end for an LF at every record.
+  std::size_t LineBreakFrom(std::size_t i) const {
+    const char* text = buffer_.data();
+    for (;;) {
+      std::size_t limit = std::min(buffer_.size(), i + kWindow);
+      const void* lf = std::memchr(text + i, '\n', limit - i);
+      std::size_t stop = lf ? static_cast<const char*>(lf) - text : limit;
+      if (const void* cr = std::memchr(text + i, '\r', stop - i)) return static_cast<const char*>(cr) - text;
+      if (stop < limit || limit == buffer_.size()) return stop;
+      i = limit;
+    }
   }
 
   // The position after the line end that starts at i.
@@ -119,13 +134,6 @@ std::size_t FindStop(std::string_view s, std::size_t i, char a, char b, char c) 
   return i;
 }
 
-// Appends field characters up to the first a, CR or LF (or the end) and returns where it stopped.
-std::size_t AddFieldRun(std::string_view record, std::size_t i, char a, std::string& out) {
-  std::size_t stop = FindStop(record, i, a, '\r', '\n');
-  out.append(record, i, stop - i);
-  return stop;
-}
-
 // A line break inside a field (CR LF, CR or LF) becomes the card's CR LF; returns the position
 // after it.
 std::size_t AddLineBreak(std::string_view record, std::size_t i, std::string& out) {
@@ -140,15 +148,22 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 char CsvDelimiter(int setting) { return setting == CsvTab ? '\t' : setting == CsvSemicolon ? ';' : ','; }
 
 void ParseCsvQuoted(std::string_view record, std::string& out) {
-  out.clear();
-  for (std::size_t i = record.find('"'); i < record.size();) {
-    // i is an opening quotation mark.
-    std::size_t j = AddFieldRun(record, i + 1, '"', out);
-    while (j < record.size() && IsLineBreak(record[j])) j = AddFieldRun(record, AddLineBreak(record, j, out), '"', out);
-    if (j >= record.size()) break;
-    if (record[j - 1] != '"') out += "\r\n";
-    i = record.find('"', j + 1);
+  // Written straight into `out`, which a record cannot outgrow: only a lone CR or LF gives two
+  // bytes for one.
+  out.resize(2 * record.size());
+  char* text = out.data();
+  // In a record without line breaks, as most are, a field's bytes are taken as they stand.
+  bool breaks = record.find('\r') != std::string_view::npos || record.find('\n') != std::string_view::npos;
+  for (std::size_t i = record.find('"'); i < record.size(); i = record.find('"', i + 1)) {
+    // i opens a field and the next quotation mark closes it.
+    std::size_t close = std::min(record.find('"', i + 1), record.size());
+    std::string_view field = record.substr(i + 1, close - i - 1);
+    text = breaks ? CopyWithCrLf(field, text) : std::copy(field.begin(), field.end(), text);
+    if (close == record.size()) break;
+    if (!field.empty()) text = std::copy_n("\r\n", 2, text);
+    i = close;
   }
+  out.resize(text - out.data());
 }
 
 void ParseCsvDelimited(std::string_view record, char delimiter, std::string& out) {
