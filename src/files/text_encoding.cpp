@@ -2,8 +2,6 @@
 
 #include <unicode/ucnv.h>
 
-#include <algorithm>
-
 #include "platform/ansi.h"
 
 namespace {
@@ -67,8 +65,7 @@ void AnsiDecoder::Decode(std::string_view bytes, std::string& out) {
     }
   }
   if (encoding_ == TextEncoding::Undecided) {
-    auto high = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    std::size_t ascii = high - bytes.begin();
+    std::size_t ascii = FindNonAscii(bytes);
     out.append(bytes.substr(0, ascii));
     if (ascii == bytes.size()) return;
     bytes.remove_prefix(ascii);
@@ -118,8 +115,7 @@ void AnsiDecoder::Finish(std::string& out) {
 std::size_t AnsiDecoder::DecodeUtf8(std::string_view bytes, std::string& out) {
   std::size_t i = 0;
   while (i < bytes.size()) {
-    std::size_t run = i;
-    while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+    std::size_t run = FindNonAscii(bytes, i);
     out.append(bytes, i, run - i);
     i = run;
     if (i == bytes.size()) break;
@@ -167,7 +163,7 @@ std::size_t AnsiDecoder::DecodeUtf16(std::string_view bytes, std::string& out) {
 
 std::string DecodeCharset(std::string_view bytes, std::string_view charset, int& replaced) {
   // Plain ASCII with no character set named reads as it stands.
-  if (charset.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+  if (charset.empty() && FindNonAscii(bytes) == bytes.size())
     return std::string(bytes);
   const std::string name = Upper(charset);
   TextEncoding encoding = TextEncoding::Undecided;

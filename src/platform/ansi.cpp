@@ -1,6 +1,7 @@
 #include "platform/ansi.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -59,12 +60,23 @@ int DecodeUtf8Character(std::string_view utf8, std::size_t at, char32_t& cp) {
 
 bool IsUtf8(std::string_view bytes) {
   char32_t cp;
-  for (std::size_t i = 0; i < bytes.size();) {
+  for (std::size_t i = FindNonAscii(bytes); i < bytes.size(); i = FindNonAscii(bytes, i)) {
     const int length = DecodeUtf8Character(bytes, i, cp);
     if (length <= 0) return false;
     i += length;
   }
   return true;
+}
+
+// Text is mostly ASCII, so it is passed over eight bytes at a time.
+std::size_t FindNonAscii(std::string_view bytes, std::size_t from) {
+  std::size_t i = from;
+  for (std::uint64_t eight; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&eight, bytes.data() + i, 8);
+    if (eight & 0x8080808080808080u) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
 }
 
 char32_t AnsiCodePoint(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b; }

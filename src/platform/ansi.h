@@ -19,6 +19,9 @@ int DecodeUtf8Character(std::string_view utf8, std::size_t at, char32_t& codePoi
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(std::string_view bytes);
 
+// The position of the first byte above 127 from `from`, or the end of the bytes.
+std::size_t FindNonAscii(std::string_view bytes, std::size_t from = 0);
+
 std::string AnsiToUtf8(std::string_view ansi);
 // Characters Windows-1252 cannot hold, and malformed UTF-8, become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
