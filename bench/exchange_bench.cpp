@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "files/contacts_csv.h"
 #include "files/csv.h"
@@ -93,14 +94,6 @@ void ImportAgainstRead(benchmark::State& state, const Fixture& fixture, Import i
   SetUserInterface(nullptr);
   double imported = 0, read = 0, cards = 0;
   for (auto _ : state) {
-    // What the store alone costs: as many blank cards as the file has records.
-    {
-      CardStore blank;
-      auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < kRecords; ++i) TabAppend(blank, i % kTabCount);
-      cards += Seconds(start);
-    }
-
     auto start = std::chrono::steady_clock::now();
     std::FILE* file = std::fopen(fixture.path.c_str(), "rb");
     std::string bytes(fixture.bytes.size(), '\0');
@@ -117,11 +110,26 @@ void ImportAgainstRead(benchmark::State& state, const Fixture& fixture, Import i
     imported += seconds;
     state.SetIterationTime(seconds);
     if (!ok || TotalCardCount(store) != kRecords) state.SkipWithError("import failed");
+
+    // The floor under any reader: making the same cards, with their texts and notes, once more
+    // from a list of them.
+    std::vector<Card> made;
+    for (int tab = 0; tab < kTabCount; ++tab)
+      for (const Card* card = TabFirst(store, tab); card; card = TabNext(store, tab, card)) made.push_back(*card);
+    CardStore copy;
+    start = std::chrono::steady_clock::now();
+    for (const Card& card : made) {
+      Card* copied = TabAppend(copy, card.TabLetter - 'A');
+      SetCardText(*copied, card.Text);
+      copied->Notes = card.Notes;
+    }
+    cards += Seconds(start);
   }
   state.counters["file_MB"] = fixture.bytes.size() / 1e6;
   state.counters["read_ms"] = read * 1000 / state.iterations();
   state.counters["cards_ms"] = cards * 1000 / state.iterations();
   state.counters["ratio"] = imported / read;
+  state.counters["cards_ratio"] = cards / read;
 }
 
 void BM_CsvImport(benchmark::State& state) {
