@@ -32,7 +32,7 @@ class RecordReader {
     for (std::size_t i = start_;;) {
       // Quotation marks only matter by their number before a line break: inside or outside a field.
       std::size_t stop = LineBreakFrom(i);
-      quoted ^= std::count(buffer_.begin() + i, buffer_.begin() + stop, '"') % 2 == 1;
+      quoted ^= QuotationMarks(i, stop) % 2 == 1;
       if (stop == buffer_.size()) {
         if (!More()) break;
         i = stop;
@@ -94,6 +94,13 @@ class RecordReader {
       if (stop < limit || limit == buffer_.size()) return stop;
       i = limit;
     }
+  }
+
+  // How many quotation marks the held bytes from i to end hold; a loop the compiler can widen.
+  std::size_t QuotationMarks(std::size_t i, std::size_t end) const {
+    std::size_t count = 0;
+    for (const char* p = buffer_.data() + i; p < buffer_.data() + end; ++p) count += *p == '"';
+    return count;
   }
 
   // The position after the line end that starts at i.
