@@ -7,39 +7,91 @@
 
 namespace {
 
-std::string_view TrimmedView(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
+constexpr ByteSet kLineBreaks("\r\n");
 
-void AddLines(std::vector<std::string>& lines, std::string_view prefix, std::string_view value) {
-  for (std::size_t i = 0, start = 0; start <= value.size(); ++i) {
-    std::size_t end = FindAny(value, "\r\n", start);
-    std::string_view line = TrimmedView(value.substr(start, end - start));
-    start = end + (end + 1 < value.size() && value[end] == '\r' && value[end + 1] == '\n' ? 2 : 1);
-    if (line.empty()) continue;
-    if (i == 0 && !prefix.empty())
-      lines.push_back(std::string(prefix).append(": ").append(line));
-    else
-      lines.emplace_back(line);
+// Calls take(line) for each line of the text, empty ones too; CR LF, CR or LF ends a line.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
+  for (std::size_t start = 0;;) {
+    std::size_t end = FindAny(text, kLineBreaks, start);
+    take(text.substr(start, end - start));
+    if (end == text.size()) return;
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
 }
 
-// The name line and what the filing rule would have it leave out.
-std::string NameLine(const Contact& c, bool lastNameSort, std::vector<std::string>& toNotes) {
+// Calls add(prefix, line) for each line of the value that is not blank, without blanks at its
+// ends; only a first line that is not blank carries the prefix.
+template <typename Add>
+void EachLine(std::string_view prefix, std::string_view value, Add add) {
+  bool first = true;
+  ForEachLine(value, [&](std::string_view line) {
+    line = Trimmed(line);
+    if (!line.empty()) add(first ? prefix : std::string_view(), line);
+    first = false;
+  });
+}
+
+// Lines joined by CR LF, the way a card or its notes hold them.
+struct Lines {
+  std::string& text;
+  bool any = false;  // a line was added, even an empty one
+
+  void Add(std::string_view prefix, std::string_view line) {
+    if (!text.empty()) text += "\r\n";
+    if (!prefix.empty()) text.append(prefix).append(": ");
+    text += line;
+    any = true;
+  }
+};
+
+// A card's lines: into its text while they fit, and from the first one that does not, into the
+// notes after everything else, in their order.
+struct CardLines {
+  Lines card, overflow;
+
+  void Add(std::string_view prefix, std::string_view line) {
+    std::size_t size = (card.text.empty() ? 0 : 2) + (prefix.empty() ? 0 : prefix.size() + 2) + line.size();
+    if (overflow.any || card.text.size() + size > kMaxCardText)
+      overflow.Add(prefix, line);
+    else
+      card.Add(prefix, line);
+  }
+  void AddAll(std::string_view prefix, std::string_view value) {
+    EachLine(prefix, value, [this](std::string_view p, std::string_view line) { Add(p, line); });
+  }
+};
+
+void AppendJoined(std::string& out, std::string_view part, std::string_view separator) {
+  if (part.empty()) return;
+  if (!out.empty()) out += separator;
+  out += part;
+}
+
+// The name line, and what the filing rule would have it leave out.
+std::string_view NameLine(const Contact& c, bool lastNameSort, CardBuffers& buffers, Lines& notes) {
   if (c.family.empty() && c.given.empty()) {
     if (!c.formattedName.empty()) return c.formattedName;
     if (!c.organization.empty()) return c.organization;
-    return c.emails.empty() ? std::string() : c.emails.front().value;
+    return c.emails.empty() ? std::string_view() : c.emails.front().value;
   }
-  std::string first = JoinNonEmpty({c.prefix, c.given, c.middle}, " ");
+  std::string& name = buffers.name;
+  name.clear();
   if (lastNameSort) {
+    for (const std::string* part : {&c.prefix, &c.given, &c.middle, &c.family}) AppendJoined(name, *part, " ");
     // The last word files the card, so a suffix would take its place.
-    if (!c.suffix.empty()) toNotes.push_back("Name: " + JoinNonEmpty({first, c.family, c.suffix}, " "));
-    return JoinNonEmpty({first, c.family}, " ");
+    if (!c.suffix.empty()) {
+      notes.Add("Name", name);
+      notes.text.append(" ").append(c.suffix);
+    }
+    return name;
   }
-  return JoinNonEmpty({JoinNonEmpty({c.family, first}, ", "), c.suffix}, ", ");
+  std::string& first = buffers.first;
+  first.clear();
+  for (const std::string* part : {&c.prefix, &c.given, &c.middle}) AppendJoined(first, *part, " ");
+  for (std::string_view part : {std::string_view(c.family), std::string_view(first), std::string_view(c.suffix)})
+    AppendJoined(name, part, ", ");
+  return name;
 }
 
 const struct {
@@ -60,8 +112,8 @@ std::pair<std::string, std::string> LabelAndValue(std::string_view line) {
   std::size_t colon = line.find(": ");
   if (colon == std::string_view::npos || colon == 0 || colon > 24 ||
       line.substr(0, colon).find_first_of("0123456789@") != std::string_view::npos)
-    return {"", Trimmed(line)};
-  return {Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 2))};
+    return {"", std::string(Trimmed(line))};
+  return {std::string(Trimmed(line.substr(0, colon))), std::string(Trimmed(line.substr(colon + 2)))};
 }
 
 bool LooksLikePhone(std::string_view value, bool phoneLabel) {
@@ -104,17 +156,62 @@ bool StillAsWritten(const Contact& read) {
          written.note == read.note;
 }
 
+// AddressLines into `lines`, using their strings again.
+template <typename Street>
+void FillAddressLines(std::vector<std::string>& lines, const Street& street, std::string_view city,
+                      std::string_view region, std::string_view postal, std::string_view country) {
+  std::size_t count = 0;
+  auto next = [&]() -> std::string& {
+    if (count == lines.size()) lines.emplace_back();
+    lines[count].clear();
+    return lines[count++];
+  };
+  for (std::string_view line : street)
+    if (!line.empty()) next() = line;
+  std::string& place = next();
+  for (std::string_view part : {city, region}) AppendJoined(place, part, ", ");
+  AppendJoined(place, postal, " ");
+  if (place.empty()) --count;
+  if (!country.empty()) next() = country;
+  lines.resize(count);
+}
+
+// The card of a contact (CardOfContact) in the buffers' text and notes.
+void LayOutCard(const Contact& c, bool lastNameSort, CardBuffers& buffers) {
+  buffers.text.clear();
+  buffers.notes.clear();
+  if (c.cardText && StillAsWritten(c)) {
+    buffers.text = *c.cardText;
+    buffers.hasNotes = c.cardNotes.has_value();
+    if (c.cardNotes) buffers.notes = *c.cardNotes;
+    return;
+  }
+  Lines notes{buffers.notes};
+  if (!c.note.empty()) ForEachLine(c.note, [&](std::string_view line) { notes.Add({}, line); });
+  buffers.overflow.clear();
+  CardLines lines{{buffers.text}, {buffers.overflow}};
+  const std::string_view name = NameLine(c, lastNameSort, buffers, notes);
+  lines.AddAll({}, name);
+  if (c.organization != name) lines.AddAll({}, c.organization);
+  lines.AddAll({}, c.title);
+  for (const LabelledValue& phone : c.phones) lines.AddAll(phone.label, phone.value);
+  for (const LabelledValue& email : c.emails)
+    if (email.value != name) lines.AddAll("E-mail", email.value);
+  for (const std::vector<std::string>& address : c.addresses)
+    for (const std::string& line : address) lines.AddAll({}, line);
+  for (const std::string& url : c.urls) lines.AddAll({}, url);
+  for (const LabelledValue& fact : c.more)
+    EachLine(fact.label, fact.value, [&](std::string_view prefix, std::string_view line) { notes.Add(prefix, line); });
+  if (lines.overflow.any) notes.Add({}, buffers.overflow);
+  buffers.hasNotes = notes.any;
+}
+
 }  // namespace
 
 std::size_t FindAny(std::string_view text, std::string_view stops, std::size_t from) {
-  bool isStop[256] = {};
-  for (char stop : stops) isStop[static_cast<unsigned char>(stop)] = true;
-  std::size_t i = from;
-  while (i < text.size() && !isStop[static_cast<unsigned char>(text[i])]) ++i;
-  return std::min(i, text.size());
+  if (stops.size() <= ByteSet::kMax) return FindAny(text, ByteSet(stops), from);
+  return std::min(text.find_first_of(stops, from), text.size());
 }
-
-std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator) {
   std::string joined;
@@ -126,24 +223,22 @@ std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view
   return joined;
 }
 
-std::vector<std::string> AddressLines(const std::vector<std::string>& street, const std::string& city,
-                                      const std::string& region, const std::string& postal, const std::string& country) {
+std::vector<std::string> AddressLines(const std::vector<std::string>& street, std::string_view city,
+                                      std::string_view region, std::string_view postal, std::string_view country) {
   std::vector<std::string> lines;
-  for (const std::string& line : street)
-    if (!line.empty()) lines.push_back(line);
-  for (const std::string& line : {JoinNonEmpty({JoinNonEmpty({city, region}, ", "), postal}, " "), country})
-    if (!line.empty()) lines.push_back(line);
+  FillAddressLines(lines, street, city, region, postal, country);
   return lines;
+}
+
+void SetAddressLines(std::vector<std::string>& lines, std::initializer_list<std::string_view> street,
+                     std::string_view city, std::string_view region, std::string_view postal, std::string_view country) {
+  FillAddressLines(lines, street, city, region, postal, country);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0;;) {
-    std::size_t end = FindAny(text, "\r\n", i);
-    lines.emplace_back(text.substr(i, end - i));
-    if (end == text.size()) return lines;
-    i = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 std::string PhoneLabelOfTypes(const std::vector<std::string>& types) {
@@ -169,38 +264,10 @@ std::string PhoneTypesOfLabel(std::string_view label) {
 }
 
 CardContent CardOfContact(const Contact& c, bool lastNameSort) {
-  if (c.cardText && StillAsWritten(c)) return {*c.cardText, c.cardNotes};
-
-  std::vector<std::string> notes;
-  if (!c.note.empty()) notes = SplitLines(c.note);
-  std::vector<std::string> lines;
-  std::string name = NameLine(c, lastNameSort, notes);
-  AddLines(lines, "", name);
-  if (c.organization != name) AddLines(lines, "", c.organization);
-  AddLines(lines, "", c.title);
-  for (const LabelledValue& phone : c.phones) AddLines(lines, phone.label, phone.value);
-  for (const LabelledValue& email : c.emails)
-    if (email.value != name) AddLines(lines, "E-mail", email.value);
-  for (const std::vector<std::string>& address : c.addresses)
-    for (const std::string& line : address) AddLines(lines, "", line);
-  for (const std::string& url : c.urls) AddLines(lines, "", url);
-  for (const LabelledValue& fact : c.more) AddLines(notes, fact.label, fact.value);
-
-  // What the card has no room for follows in the notes, in its order.
-  CardContent card;
-  std::size_t i = 0;
-  for (; i < lines.size(); ++i) {
-    std::size_t added = (card.text.empty() ? 0 : 2) + lines[i].size();
-    if (card.text.size() + added > kMaxCardText) break;
-    if (!card.text.empty()) card.text += "\r\n";
-    card.text += lines[i];
-  }
-  notes.insert(notes.end(), lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end());
-  if (!notes.empty()) {
-    std::string joined;
-    for (const std::string& line : notes) joined += (joined.empty() ? "" : "\r\n") + line;
-    card.notes = joined;
-  }
+  CardBuffers buffers;
+  LayOutCard(c, lastNameSort, buffers);
+  CardContent card{std::move(buffers.text), std::nullopt};
+  if (buffers.hasNotes) card.notes = std::move(buffers.notes);
   return card;
 }
 
@@ -211,17 +278,17 @@ Contact ContactOfCard(std::string_view text, const std::optional<std::string>& n
   std::vector<std::string> rest;
   bool named = false;
   for (const std::string& line : SplitLines(text)) {
-    std::string trimmed = Trimmed(line);
+    std::string_view trimmed = Trimmed(line);
     if (trimmed.empty()) continue;
     if (!named) {
       named = true;
       c.formattedName = trimmed;
       std::size_t comma = trimmed.find(',');
       std::size_t blank = trimmed.rfind(' ');
-      if (comma != std::string::npos) {
+      if (comma != std::string_view::npos) {
         c.family = Trimmed(trimmed.substr(0, comma));
         c.given = Trimmed(trimmed.substr(comma + 1));
-      } else if (blank != std::string::npos) {
+      } else if (blank != std::string_view::npos) {
         c.given = Trimmed(trimmed.substr(0, blank));
         c.family = trimmed.substr(blank + 1);
       } else {
@@ -237,26 +304,32 @@ Contact ContactOfCard(std::string_view text, const std::optional<std::string>& n
     else if (label.empty() && LooksLikeWebAddress(value))
       c.urls.push_back(value);
     else
-      rest.push_back(trimmed);
+      rest.emplace_back(trimmed);
   }
   for (const std::string& line : rest) c.note += (c.note.empty() ? "" : "\r\n") + line;
   if (notes && !notes->empty()) c.note += (c.note.empty() ? "" : "\r\n\r\n") + *notes;
   return c;
 }
 
-bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort) {
-  CardContent content = CardOfContact(contact, lastNameSort);
-  Card* card = TabAppend(store, FilingTab(content.text, lastNameSort));
+bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort, CardBuffers& buffers) {
+  LayOutCard(contact, lastNameSort, buffers);
+  Card* card = TabAppend(store, FilingTab(buffers.text, lastNameSort));
   if (!card) return false;
-  SetCardText(*card, content.text);
-  card->Notes = std::move(content.notes);
+  SetCardText(*card, buffers.text);
+  if (buffers.hasNotes) card->Notes = buffers.notes;
   return true;
+}
+
+bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort) {
+  CardBuffers buffers;
+  return FileContactCard(contact, store, lastNameSort, buffers);
 }
 
 ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& store, bool lastNameSort, int countMessage) {
   int count = 0;
+  CardBuffers buffers;
   for (const Contact& contact : contacts) {
-    if (!FileContactCard(contact, store, lastNameSort))
+    if (!FileContactCard(contact, store, lastNameSort, buffers))
       return {.status = ReadStatus::NoRoomForCards, .countMessage = countMessage, .count = count};
     ++count;
   }

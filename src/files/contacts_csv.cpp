@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <optional>
 
 #include "files/byte_stream.h"
 #include "files/text_encoding.h"
@@ -22,16 +22,19 @@ struct Column {
   std::string label;  // a phone's label; the header itself for Other
   std::string group;  // the address or numbered pair the column belongs to
   int part = 0;       // AddressPart
+  int number = -1;    // of its group among the groups of the header
 };
 
 // Lower case within Windows-1252, enough to compare headers.
+char Lower(char c) {
+  auto b = static_cast<unsigned char>(c);
+  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) b += 0x20;
+  return static_cast<char>(b);
+}
+
 std::string Lower(std::string_view text) {
-  std::string lower;
-  for (char c : text) {
-    auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) b += 0x20;
-    lower += static_cast<char>(b);
-  }
+  std::string lower(text);
+  for (char& c : lower) c = Lower(c);
   return lower;
 }
 
@@ -175,7 +178,7 @@ std::string PhoneLabelOfWords(std::string_view h) {
 }
 
 Column Classify(std::string_view written) {
-  const std::string header = Trimmed(written);
+  const std::string header(Trimmed(written));
   const std::string h = Lower(header);
   Column column;
   column.label = header;
@@ -200,42 +203,214 @@ Column Classify(std::string_view written) {
 
 // Values address books write into columns nobody filled in.
 bool IsPlaceholder(std::string_view value) {
-  static const char* const kPlaceholders[] = {"0/0/00", "0.0.00", "00.00.00", "00.00.0000", "unspecified",
-                                              "nicht angegeben", "normal", "false", "falsch", "aus"};
-  const std::string lower = Lower(value);
-  return std::any_of(std::begin(kPlaceholders), std::end(kPlaceholders), [&](const char* p) { return lower == p; });
+  static const std::string_view kPlaceholders[] = {"0/0/00", "0.0.00", "00.00.00", "00.00.0000", "unspecified",
+                                                   "nicht angegeben", "normal", "false", "falsch", "aus"};
+  return std::any_of(std::begin(kPlaceholders), std::end(kPlaceholders), [&](std::string_view p) {
+    return p.size() == value.size() && std::equal(p.begin(), p.end(), value.begin(), [](char a, char b) { return a == Lower(b); });
+  });
 }
 
-// Google puts several values in one cell, separated by " ::: ".
-std::vector<std::string> Values(const std::string& cell) {
-  std::vector<std::string> values;
+// Calls take(value) for each of the values of a cell: Google puts several in one, separated by " ::: ".
+template <typename Take>
+void EachValue(std::string_view cell, Take take) {
   for (std::size_t start = 0; start <= cell.size();) {
     std::size_t end = std::min(cell.find(" ::: ", start), cell.size());
-    if (std::string value = Trimmed(cell.substr(start, end - start)); !value.empty()) values.push_back(value);
+    if (std::string_view value = Trimmed(cell.substr(start, end - start)); !value.empty()) take(value);
     start = end + 5;
   }
-  return values;
 }
 
-Contact ContactOfRow(const std::vector<Column>& columns, const std::vector<std::string>& row) {
-  Contact c;
-  std::map<std::string, std::string> pairLabels;
-  std::vector<std::string> addressOrder;
-  std::map<std::string, std::array<std::string, kAddressParts>> addresses;
-  std::string department;
-  for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i)
-    if (columns[i].field == Field::PairLabel) {
-      std::string label = Trimmed(row[i]);
-      if (label.starts_with("* ")) label.erase(0, 2);  // Google marks the primary entry
-      pairLabels[columns[i].group] = label;
+// A row of a CSV text, its fields one after another in one buffer kept from row to row.
+struct CsvRow {
+  std::string chars;
+  std::vector<std::size_t> ends;  // where each field ends in `chars`
+
+  std::size_t size() const { return ends.size(); }
+  std::string_view operator[](std::size_t i) const {
+    std::size_t start = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(chars).substr(start, ends[i] - start);
+  }
+};
+
+// Rows in the standard CSV quoting, from text that may come piece by piece.
+class CsvReader {
+ public:
+  explicit CsvReader(char delimiter) : delimiter_(delimiter) {}
+
+  // Reads the row from `pos` into `row` and moves `pos` past it; empty lines are passed over.
+  // False when the text holds no further whole row: at the end of the text (`last`) none is
+  // left; before it the row may go on in text still to come, and `pos` stays at its start. (A
+  // CR LF cut in two ends the row at the CR, and the LF gives an empty line.)
+  bool Next(std::string_view text, std::size_t& pos, bool last, CsvRow& row) const {
+    for (;;) {
+      if (pos == text.size()) return false;
+      row.chars.clear();
+      row.ends.clear();
+      bool quoted = false, fieldQuoted = false;
+      std::size_t i = pos, fieldStart = 0;
+      for (;;) {
+        if (quoted) {
+          std::size_t quote = text.find('"', i);
+          if (quote == std::string_view::npos) {
+            if (!last) return false;
+            row.chars.append(text, i);
+            i = text.size();
+            break;
+          }
+          row.chars.append(text, i, quote - i);
+          i = quote + 1;
+          if (i < text.size() && text[i] == '"')
+            row.chars += text[i++];
+          else
+            quoted = false;
+          continue;
+        }
+        // Plain characters are taken a run at a time, up to the next one that means something.
+        std::size_t run = FindAny(text, stops_, i);
+        row.chars.append(text, i, run - i);
+        if (run == text.size()) {
+          if (!last) return false;
+          i = run;
+          break;
+        }
+        char c = text[run];
+        i = run + 1;
+        if (c == '"' && row.chars.size() == fieldStart) {
+          quoted = fieldQuoted = true;
+        } else if (c == '"') {
+          row.chars += c;
+        } else if (c == delimiter_) {
+          row.ends.push_back(fieldStart = row.chars.size());
+          fieldQuoted = false;
+        } else {
+          if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
+          break;
+        }
+      }
+      row.ends.push_back(row.chars.size());
+      pos = i;
+      // An empty line gives no row.
+      if (row.size() > 1 || !row.chars.empty() || fieldQuoted) return true;
     }
-  for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i) {
-    const Column& col = columns[i];
-    const std::string value = Trimmed(row[i]);
+  }
+
+ private:
+  char delimiter_;
+  const char stopChars_[4] = {'"', delimiter_, '\r', '\n'};  // the characters that mean something
+  const ByteSet stops_{std::string_view(stopChars_, sizeof stopChars_)};
+};
+
+// The delimiter a header line uses most outside quotation marks; `whole` tells whether the text
+// holds the line to its end.
+char GuessDelimiter(std::string_view text, bool& whole) {
+  int commas = 0, semicolons = 0, tabs = 0;
+  bool quoted = false;
+  whole = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\r' || c == '\n') {
+      whole = true;
+      break;
+    }
+    commas += c == ',';
+    semicolons += c == ';';
+    tabs += c == '\t';
+  }
+  if (semicolons > commas && semicolons >= tabs) return ';';
+  return tabs > commas ? '\t' : ',';
+}
+
+bool IsEmpty(const CsvRow& row) {
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (!Trimmed(row[i]).empty()) return false;
+  return true;
+}
+
+// Reads contacts row by row from a contacts CSV text that may come piece by piece, into one
+// contact kept from row to row.
+class ContactsReader {
+ public:
+  // The next contact of the text from `pos` (see CsvReader::Next).
+  bool Next(std::string_view text, std::size_t& pos, bool last, Contact& contact) {
+    if (!csv_) {
+      bool whole;
+      char delimiter = GuessDelimiter(text.substr(pos), whole);
+      if (!whole && !last) return false;
+      csv_.emplace(delimiter);
+    }
+    if (columns_.empty()) {
+      if (!csv_->Next(text, pos, last, row_)) return false;
+      ReadHeader();
+    }
+    while (csv_->Next(text, pos, last, row_))
+      if (!IsEmpty(row_)) {
+        ReadRow(contact);
+        return true;
+      }
+    return false;
+  }
+
+ private:
+  void ReadHeader() {
+    std::vector<std::string> groups;
+    for (std::size_t i = 0; i < row_.size(); ++i) {
+      Column& column = columns_.emplace_back(Classify(row_[i]));
+      if (column.group.empty()) continue;
+      auto known = std::find(groups.begin(), groups.end(), column.group);
+      column.number = static_cast<int>(known - groups.begin());
+      if (known == groups.end()) groups.push_back(column.group);
+    }
+    pairLabels_.resize(groups.size());
+    addresses_.resize(groups.size());
+  }
+
+  void ReadRow(Contact& c);
+
+  std::optional<CsvReader> csv_;  // once the header line has been read
+  CsvRow row_;
+  std::vector<Column> columns_;
+  // Per group, for the row being read: its pair's label, its address parts.
+  std::vector<std::string_view> pairLabels_;
+  std::vector<std::array<std::string_view, kAddressParts>> addresses_;
+  std::vector<int> addressOrder_;  // groups in the order their addresses begin in the row
+};
+
+// The contact of each row is made in the same one, so that its strings and lists keep their room
+// from row to row: NextEntry gives the next entry of a list, one of an earlier row when there is one.
+template <typename T>
+T& NextEntry(std::vector<T>& list, std::size_t& count) {
+  if (count == list.size()) list.emplace_back();
+  return list[count++];
+}
+
+void Put(std::vector<LabelledValue>& list, std::size_t& count, std::string_view label, std::string_view value) {
+  LabelledValue& entry = NextEntry(list, count);
+  entry.label = label;
+  entry.value = value;
+}
+
+void ContactsReader::ReadRow(Contact& c) {
+  for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix, &c.organization,
+                            &c.title, &c.note})
+    text->clear();
+  std::size_t phones = 0, emails = 0, urls = 0, more = 0, addresses = 0;
+
+  const std::size_t cells = std::min(columns_.size(), row_.size());
+  std::fill(pairLabels_.begin(), pairLabels_.end(), std::string_view());
+  for (std::size_t i = 0; i < cells; ++i)
+    if (columns_[i].field == Field::PairLabel) {
+      std::string_view label = Trimmed(row_[i]);
+      if (label.starts_with("* ")) label.remove_prefix(2);  // Google marks the primary entry
+      pairLabels_[columns_[i].number] = label;
+    }
+  std::string_view department;
+  for (std::size_t i = 0; i < cells; ++i) {
+    const Column& col = columns_[i];
+    const std::string_view value = Trimmed(row_[i]);
     if (value.empty()) continue;
-    auto pairLabel = pairLabels.find(col.group);
-    const std::string& label = !col.group.empty() && pairLabel != pairLabels.end() && !pairLabel->second.empty()
-                                  ? pairLabel->second : col.label;
+    const std::string_view label =
+        col.number >= 0 && !pairLabels_[col.number].empty() ? pairLabels_[col.number] : std::string_view(col.label);
     switch (col.field) {
       case Field::Skip: case Field::PairLabel: break;
       case Field::Prefix: c.prefix = value; break;
@@ -247,44 +422,59 @@ Contact ContactOfRow(const std::vector<Column>& columns, const std::vector<std::
       case Field::Organization: c.organization = value; break;
       case Field::Department: department = value; break;
       case Field::Title: c.title = value; break;
-      case Field::Note: c.note += (c.note.empty() ? "" : "\r\n") + value; break;
-      case Field::Nickname: c.more.push_back({"Nickname", value}); break;
+      case Field::Note:
+        if (!c.note.empty()) c.note += "\r\n";
+        c.note += value;
+        break;
+      case Field::Nickname: Put(c.more, more, "Nickname", value); break;
       case Field::Birthday:
-        if (!IsPlaceholder(value)) c.more.push_back({"Birthday", value});
+        if (!IsPlaceholder(value)) Put(c.more, more, "Birthday", value);
         break;
       case Field::Phone:
-        for (const std::string& v : Values(value)) c.phones.push_back({label.empty() ? "Phone" : label, v});
+        EachValue(value, [&](std::string_view v) { Put(c.phones, phones, label.empty() ? "Phone" : label, v); });
         break;
       case Field::Email:
-        for (const std::string& v : Values(value)) c.emails.push_back({"", v});
+        EachValue(value, [&](std::string_view v) { Put(c.emails, emails, "", v); });
         break;
       case Field::Web:
-        for (const std::string& v : Values(value)) c.urls.push_back(v);
+        EachValue(value, [&](std::string_view v) { NextEntry(c.urls, urls) = v; });
         break;
-      case Field::Address:
-        if (!addresses.count(col.group)) addressOrder.push_back(col.group);
-        addresses[col.group][col.part] = value;
+      case Field::Address: {
+        auto& address = addresses_[col.number];
+        if (std::find(addressOrder_.begin(), addressOrder_.end(), col.number) == addressOrder_.end()) {
+          addressOrder_.push_back(col.number);
+          address.fill({});
+        }
+        address[col.part] = value;
         break;
+      }
       case Field::PairValue:
-        for (const std::string& v : Values(value)) c.more.push_back({label, v});
+        EachValue(value, [&](std::string_view v) { Put(c.more, more, label, v); });
         break;
       case Field::Other:
-        if (!IsPlaceholder(value)) c.more.push_back({col.label, value});
+        if (!IsPlaceholder(value)) Put(c.more, more, col.label, value);
         break;
     }
   }
-  c.organization = JoinNonEmpty({c.organization, department}, ", ");
-  for (const std::string& group : addressOrder) {
-    const auto& a = addresses[group];
-    c.addresses.push_back(!a[Formatted].empty() ? std::vector<std::string>{a[Formatted]}
-                                                : AddressLines({a[PoBox], a[Extended], a[Street], a[Street2], a[Street3]},
-                                                               a[City], a[Region], a[Postal], a[Country]));
+  if (!department.empty()) {
+    if (!c.organization.empty()) c.organization += ", ";
+    c.organization += department;
   }
-  return c;
-}
-
-bool IsEmpty(const std::vector<std::string>& row) {
-  return std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trimmed(cell).empty(); });
+  for (int group : addressOrder_) {
+    const auto& a = addresses_[group];
+    std::vector<std::string>& lines = NextEntry(c.addresses, addresses);
+    if (!a[Formatted].empty())
+      lines.assign(1, std::string(a[Formatted]));
+    else
+      SetAddressLines(lines, {a[PoBox], a[Extended], a[Street], a[Street2], a[Street3]}, a[City], a[Region], a[Postal],
+                      a[Country]);
+  }
+  addressOrder_.clear();
+  c.phones.resize(phones);
+  c.emails.resize(emails);
+  c.urls.resize(urls);
+  c.more.resize(more);
+  c.addresses.resize(addresses);
 }
 
 // One field in the standard quoting, in UTF-8.
@@ -307,83 +497,50 @@ void AddField(std::string& out, std::string_view ansi, bool first) {
 
 std::vector<std::vector<std::string>> ParseCsvRows(std::string_view text, char delimiter) {
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> row;
-  std::string field;
-  bool quoted = false, fieldQuoted = false;
-  auto endRow = [&] {
-    row.push_back(std::move(field));
-    field.clear();
-    if (row.size() > 1 || !row[0].empty() || fieldQuoted) rows.push_back(std::move(row));
-    row.clear();
-    fieldQuoted = false;
-  };
-  const char stopChars[] = {'"', delimiter, '\r', '\n'};
-  const std::string_view stops(stopChars, sizeof stopChars);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // Plain characters are taken a run at a time, up to the next one that means something.
-    std::size_t run = quoted ? std::min(text.find('"', i), text.size()) : FindAny(text, stops, i);
-    field.append(text, i, run - i);
-    i = run;
-    if (i == text.size()) break;
-    char c = text[i];
-    if (quoted) {
-      if (i + 1 < text.size() && text[i + 1] == '"')
-        field += text[++i];
-      else
-        quoted = false;
-    } else if (c == '"' && field.empty()) {
-      quoted = fieldQuoted = true;
-    } else if (c == delimiter) {
-      row.push_back(std::move(field));
-      field.clear();
-      fieldQuoted = false;
-    } else if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      endRow();
-    } else {
-      field += c;
-    }
+  const CsvReader reader(delimiter);
+  CsvRow row;
+  for (std::size_t pos = 0; reader.Next(text, pos, true, row);) {
+    std::vector<std::string>& fields = rows.emplace_back();
+    for (std::size_t i = 0; i < row.size(); ++i) fields.emplace_back(row[i]);
   }
-  if (!field.empty() || !row.empty() || fieldQuoted) endRow();
   return rows;
 }
 
 char GuessCsvDelimiter(std::string_view text) {
-  int commas = 0, semicolons = 0, tabs = 0;
-  bool quoted = false;
-  for (char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '\r' || c == '\n') break;
-    commas += c == ',';
-    semicolons += c == ';';
-    tabs += c == '\t';
-  }
-  if (semicolons > commas && semicolons >= tabs) return ';';
-  return tabs > commas ? '\t' : ',';
-}
-
-std::vector<Contact> ParseContactsCsv(std::string_view text) {
-  std::vector<std::vector<std::string>> rows = ParseCsvRows(text, GuessCsvDelimiter(text));
-  std::vector<Contact> contacts;
-  if (rows.empty()) return contacts;
-  std::vector<Column> columns;
-  for (const std::string& header : rows[0]) columns.push_back(Classify(header));
-  for (std::size_t r = 1; r < rows.size(); ++r)
-    if (!IsEmpty(rows[r])) contacts.push_back(ContactOfRow(columns, rows[r]));
-  return contacts;
+  bool whole;
+  return GuessDelimiter(text, whole);
 }
 
 ReadOutcome ImportContactsCsv(std::FILE* file, CardStore& store, bool lastNameSort) {
-  std::string bytes;
-  if (!ReadRest(file, bytes)) return {.status = ReadStatus::Failed};
+  // The file is decoded and read a block at a time; `text` holds what is decoded and not yet read.
   AnsiDecoder decoder;
+  ContactsReader reader;
+  Contact contact;
+  CardBuffers buffers;
   std::string text;
-  decoder.Decode(bytes, text);
-  decoder.Finish(text);
-  ReadOutcome outcome = FileContactCards(ParseContactsCsv(text), store, lastNameSort, 973);
-  outcome.replaced = decoder.Replaced();
-  return outcome;
+  std::vector<char> block(64 * 1024);
+  int count = 0;
+  std::size_t wanted = 0;  // a row left unfinished is read again only once the text has doubled
+  for (bool last = false; !last;) {
+    std::size_t got = std::fread(block.data(), 1, block.size(), file);
+    if (got > 0) {
+      decoder.Decode(std::string_view(block.data(), got), text);
+    } else {
+      if (std::ferror(file)) return {.status = ReadStatus::Failed};
+      decoder.Finish(text);
+      last = true;
+    }
+    if (text.size() < wanted && !last) continue;
+    std::size_t pos = 0;
+    while (reader.Next(text, pos, last, contact)) {
+      if (!FileContactCard(contact, store, lastNameSort, buffers))
+        return {.status = ReadStatus::NoRoomForCards, .countMessage = 973, .count = count, .replaced = decoder.Replaced()};
+      ++count;
+    }
+    text.erase(0, pos);
+    wanted = 2 * text.size();
+  }
+  return {.countMessage = 973, .count = count, .replaced = decoder.Replaced()};
 }
 
 WriteOutcome ExportContactsCsv(std::FILE* file, const CardStore& store) {

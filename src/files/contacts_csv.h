@@ -22,16 +22,13 @@ std::vector<std::vector<std::string>> ParseCsvRows(std::string_view text, char d
 // The delimiter a header line uses most outside quotation marks: ',', ';' or TAB.
 char GuessCsvDelimiter(std::string_view text);
 
-// The contacts of a contacts CSV text (Windows-1252). The columns are recognised by their
-// headers, in the layouts of the common address books (Google Contacts, Outlook in English and
-// German, Thunderbird, the macOS address book) and by keywords; empty cells, placeholders
-// ("0/0/00", "Normal", ...) and group columns are left out; any other column gives a
-// "Header: value" line in the notes.
-std::vector<Contact> ParseContactsCsv(std::string_view text);
-
-// Reads a file from its start into the emptied store, in any of the encodings the
-// comma-delimited import knows; counts the cards for 973. NoRoomForCards when the store takes
-// no more, Failed when the file cannot be read.
+// Reads a file from its start into the emptied store, a row at a time, in any of the encodings
+// the comma-delimited import knows. The columns are recognised by their headers, in the layouts
+// of the common address books (Google Contacts, Outlook in English and German, Thunderbird, the
+// macOS address book) and by keywords; empty cells, placeholders ("0/0/00", "Normal", ...) and
+// group columns are left out; any other column gives a "Header: value" line in the notes. Counts
+// the cards for 973. NoRoomForCards when the store takes no more (the cards made stay), Failed
+// when the file cannot be read.
 ReadOutcome ImportContactsCsv(std::FILE* file, CardStore& store, bool lastNameSort);
 
 // Writes every card with text as a row in the layout of Google Contacts, UTF-8 with its header

@@ -102,6 +102,27 @@ TEST_F(ContactsCsvTest, LayoutsOfTheCommonAddressBooks) {
   }
 }
 
+// A file is read a block of 64 KB at a time: a row that a block's end cuts, wherever it cuts it
+// (between CR and LF, between doubled quotation marks, inside a quoted line break), reads whole.
+TEST_F(ContactsCsvTest, RowsCutByTheEndOfAReadingBlock) {
+  const std::string header = "Name,Notes\r\n", cutRow = "Cut,\"say \"\"hi\"\"\r\nagain\"\r\n";
+  for (std::size_t cut = 0; cut <= cutRow.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const std::size_t filler = 64 * 1024 - cut - header.size(), rows = filler / 16;
+    std::string file = header + "Filler," + std::string(7 + filler % 16, 'x') + "\r\n";
+    for (std::size_t i = 1; i < rows; ++i) file += "Filler,xxxxxxx\r\n";
+    file += cutRow + "Tail,end\r\n";
+    store = CardStore();
+    ASSERT_TRUE(Import(file));
+    EXPECT_EQ(TabCount(store, 5), static_cast<int>(rows));
+    ASSERT_EQ(TabCount(store, 2), 1);
+    EXPECT_EQ(TabFirst(store, 2)->Text, "Cut");
+    EXPECT_EQ(TabFirst(store, 2)->Notes, "say \"hi\"\r\nagain");
+    ASSERT_EQ(TabCount(store, 19), 1);
+    EXPECT_EQ(TabFirst(store, 19)->Notes, "end");
+  }
+}
+
 // The export is in Google's layout, in UTF-8, and what it holds comes back on the cards.
 TEST_F(ContactsCsvTest, ExportInGooglesLayoutReadsBack) {
   SetCardText(*TabAppend(store, 18), "Smith, John\r\nMobile: 555 123 4567\r\nWork: 555 765 4321\r\njohn@example.com\r\nM\xFCnchen, \"Mitte\"");
