@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -13,6 +14,17 @@
 #include "platform/text_utils.h"
 
 namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::size_t kBlock = 64 * 1024;
+
+// The bytes that matter in a content line's header: quotation marks, and outside them the dot
+// after a group, the semicolons between name and parameters and the colon that ends it.
+constexpr auto kHeaderMarks = [] {
+  std::array<bool, 256> marks{};
+  marks['.'] = marks[';'] = marks[':'] = marks['"'] = true;
+  return marks;
+}();
 
 char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -67,13 +79,66 @@ bool HeaderSays(std::string_view line, std::string_view upperWord) {
   return false;
 }
 
+// Whether a file's first bytes are those of UTF-16 text, with or without its mark.
+bool StartsLikeUtf16(std::string_view bytes) {
+  return bytes.size() >= 2 &&
+         (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes[0] == '\0' || bytes[1] == '\0');
+}
+
+// The bytes as UTF-8 when the file is UTF-16; without a UTF-8 mark.
+std::string_view AsUtf8(std::string_view bytes, std::string& converted) {
+  if (StartsLikeUtf16(bytes) && bytes.size() < (1u << 28)) {
+    const char* name = bytes.starts_with("\xFF\xFE") || bytes[1] == '\0' ? "UTF-16LE" : "UTF-16BE";
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) bytes.remove_prefix(2);
+    UErrorCode error = U_ZERO_ERROR;
+    converted.resize(bytes.size() * 2 + 4);
+    int32_t length = ucnv_convert("UTF-8", name, converted.data(), static_cast<int32_t>(converted.size()),
+                                  bytes.data(), static_cast<int32_t>(bytes.size()), &error);
+    converted.resize(U_SUCCESS(error) ? length : 0);
+    return converted;
+  }
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  return bytes;
+}
+
+// The end of the last whole line of `bytes` at or after `from`: a line end followed by the start
+// of a line that cannot continue it (neither a fold nor what follows a soft line break). 0 when
+// there is none.
+std::size_t EndOfWholeLines(std::string_view bytes, std::size_t from) {
+  for (std::size_t i = bytes.size(); i > from && i > 1;) {
+    char next = bytes[--i];
+    if ((bytes[i - 1] != '\r' && bytes[i - 1] != '\n') || next == '\r' || next == '\n' || next == ' ' || next == '\t')
+      continue;
+    std::size_t last = bytes.find_last_not_of("\r\n", i - 1);
+    if (last == std::string_view::npos || bytes[last] != '=') return i;
+  }
+  return 0;
+}
+
 // The lines of a file's text one at a time, unfolded: a line that starts with a blank or tab
 // continues the one before, and so does the line after a quoted-printable value's soft line
 // break (a line ending in '='). Line ends are CR LF, LF, CR or CR CR LF; empty lines are passed
 // over. A line that needs no joining is handed on where it stands in the text.
 class LogicalLines {
  public:
-  explicit LogicalLines(std::string_view text) : text_(text) { FindLineFeed(); }
+  // The lines of a file's bytes held whole.
+  explicit LogicalLines(std::string_view bytes) : text_(AsUtf8(bytes, converted_)) { Start(); }
+
+  // The lines of a file read a block at a time; a UTF-16 file is read whole and converted.
+  explicit LogicalLines(std::FILE* file) : file_(file) {
+    ReadBlock();
+    if (StartsLikeUtf16(buffer_)) {
+      ReadRest(file_, buffer_);
+      file_ = nullptr;
+      text_ = AsUtf8(buffer_, converted_);
+    } else if (std::string_view(buffer_).starts_with(kUtf8Mark)) {
+      buffer_.erase(0, kUtf8Mark.size());
+    }
+    Start();
+  }
+
+  // Whether the lines handed on since the start or the last piece are plain ASCII.
+  bool Ascii() const { return ascii_; }
 
   // The next line, valid until the next call; false at the end of the text.
   bool Next(std::string_view& line) {
@@ -110,9 +175,46 @@ class LogicalLines {
   }
 
   bool Take(std::string_view& line) {
+    if (!ahead_ && pos_ == text_.size() && !NextPiece()) return false;
     if (!Peek(line)) return false;
     ahead_.reset();
     return true;
+  }
+
+  // Reads the next block of the file after what the buffer holds; false at its end.
+  bool ReadBlock() {
+    std::size_t held = buffer_.size();
+    buffer_.resize(held + kBlock);
+    buffer_.resize(held + std::fread(buffer_.data() + held, 1, kBlock, file_));
+    return buffer_.size() > held;
+  }
+
+  // Moves on to the next piece of a file read block by block: what the last block left after
+  // the last whole line, and as many blocks more as it takes to end with a whole line (see
+  // EndOfWholeLines), so that no line is cut. False at the end of the file.
+  bool NextPiece() {
+    if (!file_) return false;
+    buffer_.erase(0, text_.size());
+    std::size_t end = EndOfWholeLines(buffer_, 0);
+    while (end == 0) {
+      std::size_t searched = buffer_.size();
+      if (ReadBlock()) {
+        end = EndOfWholeLines(buffer_, searched);
+      } else {
+        end = buffer_.size();
+        if (end == 0) return false;
+      }
+    }
+    text_ = std::string_view(buffer_).substr(0, end);
+    pos_ = 0;
+    Start();
+    return true;
+  }
+
+  // Done for each new text or piece.
+  void Start() {
+    ascii_ = IsAscii(text_);
+    FindLineFeed();
   }
 
   void FindLineFeed() {
@@ -136,8 +238,12 @@ class LogicalLines {
     return line;
   }
 
-  std::string_view text_;
+  std::FILE* file_ = nullptr;  // read block by block into buffer_, unless the text is held whole
+  std::string buffer_;
+  std::string converted_;  // the file in UTF-8 when it came in UTF-16
+  std::string_view text_;  // the file's text, or the piece of the buffer that ends with whole lines
   std::size_t pos_ = 0;
+  bool ascii_;
   std::size_t lineFeed_;  // the first LF from pos_ on (or the end), found once for many lines
   std::optional<std::string_view> ahead_;  // the physical line after the last one handed on
   std::string joined_;
@@ -148,7 +254,7 @@ class LogicalLines {
 struct Property {
   std::string_view group;
   std::string_view name;
-  std::vector<std::string> types;  // upper case
+  std::vector<std::string> types;  // upper case; only phones have theirs read
   std::string charset;
   bool quotedPrintable = false;
   bool base64 = false;
@@ -168,7 +274,7 @@ void AddParameter(Property& p, std::string_view parameter) {
       p.quotedPrintable = true;
     else if (EqualsUpper(key, "BASE64") || EqualsUpper(key, "B"))
       p.base64 = true;
-    else
+    else if (p.Is("TEL"))
       AssignUpper(p.types.emplace_back(), key);
     return;
   }
@@ -178,7 +284,7 @@ void AddParameter(Property& p, std::string_view parameter) {
   } else if (EqualsUpper(key, "ENCODING")) {
     p.quotedPrintable = EqualsUpper(values, "QUOTED-PRINTABLE");
     p.base64 = EqualsUpper(values, "BASE64") || EqualsUpper(values, "B");
-  } else if (EqualsUpper(key, "TYPE")) {
+  } else if (EqualsUpper(key, "TYPE") && p.Is("TEL")) {
     for (std::size_t start = 0; start <= values.size();) {
       std::size_t comma = std::min(values.find(',', start), values.size());
       if (comma > start) AssignUpper(p.types.emplace_back(), values.substr(start, comma - start));
@@ -194,16 +300,19 @@ bool ParseProperty(std::string_view line, Property& p) {
   p.charset.clear();
   p.quotedPrintable = p.base64 = false;
   bool named = false, quoted = false;
-  for (std::size_t i = 0, start = 0; i < line.size(); ++i) {
+  std::size_t dot = std::string_view::npos;  // the last in the name, after the group
+  for (std::size_t i = 0, start = 0;; ++i) {
+    while (i < line.size() && !kHeaderMarks[static_cast<unsigned char>(line[i])]) ++i;
+    if (i == line.size()) return false;
     char c = line[i];
+    if (c == '.' && !named) dot = i;
     if (c == '"') quoted = !quoted;
-    if (quoted || (c != ';' && c != ':')) continue;
+    if (quoted || c == '"' || c == '.') continue;
     std::string_view part = line.substr(start, i - start);
     start = i + 1;
     if (named) {
       AddParameter(p, part);
     } else {
-      std::size_t dot = part.rfind('.');
       p.group = dot == std::string_view::npos ? std::string_view() : part.substr(0, dot);
       p.name = part.substr(dot + 1);
       named = true;
@@ -213,7 +322,6 @@ bool ParseProperty(std::string_view line, Property& p) {
       return !p.name.empty();
     }
   }
-  return false;
 }
 
 std::string QuotedPrintable(std::string_view value) {
@@ -234,7 +342,7 @@ std::string QuotedPrintable(std::string_view value) {
 // Appends a text value without its escapes; "\n" is the card's CR LF.
 void AppendUnescaped(std::string& text, std::string_view value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
-    std::size_t backslash = std::min(value.find('\\', i), value.size());
+    std::size_t backslash = std::find(value.begin() + i, value.end(), '\\') - value.begin();
     text.append(value, i, backslash - i);
     i = backslash;
     if (i == value.size()) break;
@@ -278,24 +386,6 @@ std::string WithoutAppleLabelMarks(std::string label) {
   return label;
 }
 
-// The bytes as UTF-8 when the file is UTF-16 (with or without its mark); without a UTF-8 mark.
-std::string_view AsUtf8(std::string_view bytes, std::string& converted) {
-  bool utf16 = bytes.size() >= 2 && bytes.size() < (1u << 28) && (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-                                     bytes[0] == '\0' || bytes[1] == '\0');
-  if (utf16) {
-    const char* name = bytes.starts_with("\xFF\xFE") || bytes[1] == '\0' ? "UTF-16LE" : "UTF-16BE";
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) bytes.remove_prefix(2);
-    UErrorCode error = U_ZERO_ERROR;
-    converted.resize(bytes.size() * 2 + 4);
-    int32_t length = ucnv_convert("UTF-8", name, converted.data(), static_cast<int32_t>(converted.size()),
-                                  bytes.data(), static_cast<int32_t>(bytes.size()), &error);
-    converted.resize(U_SUCCESS(error) ? length : 0);
-    return converted;
-  }
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  return bytes;
-}
-
 // Empties a contact for the next vCard; its strings and lists keep their room.
 void Empty(Contact& c) {
   for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix, &c.organization,
@@ -314,7 +404,8 @@ void Empty(Contact& c) {
 // lists keep their room from one card to the next.
 class VCardReader {
  public:
-  explicit VCardReader(std::string_view bytes) : lines_(AsUtf8(bytes, converted_)) {}
+  explicit VCardReader(std::string_view bytes) : lines_(bytes) {}
+  explicit VCardReader(std::FILE* file) : lines_(file) {}
 
   // The next vCard into `contact`; false when the file holds no more.
   bool Next(Contact& contact) {
@@ -361,7 +452,7 @@ class VCardReader {
     if (p.quotedPrintable) {
       decoded = DecodeCharset(QuotedPrintable(raw), p.charset, replaced_);
       raw = decoded;
-    } else if (!p.charset.empty() || !IsAscii(raw)) {
+    } else if (!p.charset.empty() || (!lines_.Ascii() && !IsAscii(raw))) {
       decoded = DecodeCharset(raw, p.charset, replaced_);
       raw = decoded;
     }
@@ -418,7 +509,6 @@ class VCardReader {
     }
   }
 
-  std::string converted_;  // the file in UTF-8 when it came in UTF-16
   LogicalLines lines_;
   Property p_;
   // The groups of the card's phones, and the labels given for groups.
@@ -499,9 +589,7 @@ std::string FormatVCard(const Contact& c) {
 }
 
 ReadOutcome ImportVCard(std::FILE* file, CardStore& store, bool lastNameSort) {
-  std::string bytes;
-  if (!ReadRest(file, bytes)) return {.status = ReadStatus::Failed};
-  VCardReader reader(bytes);
+  VCardReader reader(file);
   ReadOutcome outcome = {.countMessage = 971};
   for (Contact contact; reader.Next(contact); ++outcome.count) {
     if (!FileContactCard(contact, store, lastNameSort)) {
@@ -509,6 +597,7 @@ ReadOutcome ImportVCard(std::FILE* file, CardStore& store, bool lastNameSort) {
       break;
     }
   }
+  if (std::ferror(file)) return {.status = ReadStatus::Failed};
   outcome.replaced = reader.Replaced();
   return outcome;
 }

@@ -90,6 +90,30 @@ TEST_F(VCardTest, LastNameFilingPutsTheFamilyNameLast) {
   EXPECT_EQ(Only(18).Text, "Smith, John, Jr.");
 }
 
+// A large file is read a piece at a time; folded lines, soft line breaks and line ends of every
+// kind come out the same wherever a piece ends.
+TEST_F(VCardTest, LargeFileReadsLikeASmallOne) {
+  const char* ends[] = {"\r\n", "\n", "\r", "\r\r\n"};
+  std::string file;
+  const int count = 8000;
+  for (int i = 0; i < count; ++i) {
+    const std::string end = ends[i % 4], n = std::to_string(i);
+    file += "BEGIN:VCARD" + end + "VERSION:2.1" + end + "N:Family" + n + ";Given" + end + "X-PAD:" +
+            std::string(i * 7919 % 61, 'x') + end + "TEL;CELL:555 01" + end + " 23 " + n + end +
+            "NOTE;ENCODING=QUOTED-PRINTABLE:fir=" + end + "st=" + end + "line " + n + "=" + end + "=0D=0Asecond" + end +
+            "END:VCARD" + end;
+  }
+  ASSERT_GT(file.size(), 1000000u);
+  ASSERT_TRUE(Import(file));
+  ASSERT_EQ(TabCount(store, 5), count);
+  int i = 0;
+  for (const Card* card = TabFirst(store, 5); card; card = TabNext(store, 5, card), ++i) {
+    const std::string n = std::to_string(i);
+    ASSERT_EQ(card->Text, "Family" + n + ", Given\r\nMobile: 555 0123 " + n);
+    ASSERT_EQ(card->Notes, "firstline " + n + "\r\nsecond");
+  }
+}
+
 // What a card has no room for goes into its notes, after the note, so nothing is lost.
 TEST_F(VCardTest, WhatDoesNotFitGoesIntoTheNotes) {
   std::string file = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Long Card\r\nNOTE:the note\r\n";
