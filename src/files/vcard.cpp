@@ -3,8 +3,6 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <map>
 #include <optional>
 
@@ -20,11 +18,10 @@ constexpr std::size_t kBlock = 64 * 1024;
 
 // The bytes that matter in a content line's header: quotation marks, and outside them the dot
 // after a group, the semicolons between name and parameters and the colon that ends it.
-constexpr auto kHeaderMarks = [] {
-  std::array<bool, 256> marks{};
-  marks['.'] = marks[';'] = marks[':'] = marks['"'] = true;
-  return marks;
-}();
+constexpr ByteSet kHeaderMarks(".;:\"");
+constexpr ByteSet kLineEnds("\r\n");
+constexpr ByteSet kBackslash("\\");
+constexpr ByteSet kComponentMarks(";\\");
 
 char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -212,21 +209,11 @@ class LogicalLines {
   }
 
   // Done for each new text or piece.
-  void Start() {
-    ascii_ = IsAscii(text_);
-    FindLineFeed();
-  }
-
-  void FindLineFeed() {
-    const void* found = pos_ < text_.size() ? std::memchr(text_.data() + pos_, '\n', text_.size() - pos_) : nullptr;
-    lineFeed_ = found ? static_cast<const char*>(found) - text_.data() : text_.size();
-  }
+  void Start() { ascii_ = IsAscii(text_); }
 
   // The physical line from pos_, which moves to the start of the one after.
   std::string_view Physical() {
-    if (lineFeed_ < pos_) FindLineFeed();
-    const void* cr = std::memchr(text_.data() + pos_, '\r', lineFeed_ - pos_);
-    std::size_t end = cr ? static_cast<const char*>(cr) - text_.data() : lineFeed_;
+    std::size_t end = FindAny(text_, kLineEnds, pos_);
     std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < text_.size() && text_[pos_] == '\r') {
@@ -244,7 +231,6 @@ class LogicalLines {
   std::string_view text_;  // the file's text, or the piece of the buffer that ends with whole lines
   std::size_t pos_ = 0;
   bool ascii_;
-  std::size_t lineFeed_;  // the first LF from pos_ on (or the end), found once for many lines
   std::optional<std::string_view> ahead_;  // the physical line after the last one handed on
   std::string joined_;
 };
@@ -302,7 +288,7 @@ bool ParseProperty(std::string_view line, Property& p) {
   bool named = false, quoted = false;
   std::size_t dot = std::string_view::npos;  // the last in the name, after the group
   for (std::size_t i = 0, start = 0;; ++i) {
-    while (i < line.size() && !kHeaderMarks[static_cast<unsigned char>(line[i])]) ++i;
+    i = FindAny(line, kHeaderMarks, i);
     if (i == line.size()) return false;
     char c = line[i];
     if (c == '.' && !named) dot = i;
@@ -342,7 +328,7 @@ std::string QuotedPrintable(std::string_view value) {
 // Appends a text value without its escapes; "\n" is the card's CR LF.
 void AppendUnescaped(std::string& text, std::string_view value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
-    std::size_t backslash = std::find(value.begin() + i, value.end(), '\\') - value.begin();
+    std::size_t backslash = FindAny(value, kBackslash, i);
     text.append(value, i, backslash - i);
     i = backslash;
     if (i == value.size()) break;
@@ -373,8 +359,8 @@ std::string Unescaped(std::string_view value) {
 // The next component of a structured value (N, ADR, ORG), escapes and all: what stands before
 // the first unescaped semicolon of `rest`, which moves past it. Empty once `rest` is.
 std::string_view NextComponent(std::string_view& rest) {
-  std::size_t i = 0;
-  while (i < rest.size() && rest[i] != ';') i += rest[i] == '\\' ? 2 : 1;
+  std::size_t i = FindAny(rest, kComponentMarks, 0);
+  while (i < rest.size() && rest[i] == '\\') i = FindAny(rest, kComponentMarks, i + 2);
   i = std::min(i, rest.size());
   std::string_view component = rest.substr(0, i);
   rest.remove_prefix(std::min(i + 1, rest.size()));
@@ -386,18 +372,12 @@ std::string WithoutAppleLabelMarks(std::string label) {
   return label;
 }
 
-// Empties a contact for the next vCard; its strings and lists keep their room.
-void Empty(Contact& c) {
-  for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix, &c.organization,
-                            &c.title, &c.note})
-    text->clear();
-  c.phones.clear();
-  c.emails.clear();
-  c.addresses.clear();
-  c.urls.clear();
-  c.more.clear();
-  c.cardText.reset();
-  c.cardNotes.reset();
+// The next entry of one of a contact's lists: one left from an earlier card when there is one,
+// so that its strings keep their room. `count` counts the entries of the card being read.
+template <typename T>
+T& NextEntry(std::vector<T>& list, std::size_t& count) {
+  if (count == list.size()) list.emplace_back();
+  return list[count++];
 }
 
 // The vCards of a file one at a time, each read into the same contact so that its strings and
@@ -429,17 +409,29 @@ class VCardReader {
   int Replaced() const { return replaced_; }
 
  private:
-  void Start(Contact& contact) {
-    Empty(contact);
+  // The contact is emptied; its strings and list entries keep their room for this card.
+  void Start(Contact& c) {
+    for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix,
+                              &c.organization, &c.title, &c.note})
+      text->clear();
+    c.cardText.reset();
+    c.cardNotes.reset();
+    phones_ = emails_ = addresses_ = urls_ = more_ = 0;
     phoneGroups_.clear();
     groupLabels_.clear();
   }
 
-  // A label given for a group (item1.X-ABLabel) names the phone of that group.
-  bool Finish(Contact& contact) {
+  // The lists end with this card's entries. A label given for a group (item1.X-ABLabel) names
+  // the phone of that group.
+  bool Finish(Contact& c) {
+    c.phones.resize(phones_);
+    c.emails.resize(emails_);
+    c.addresses.resize(addresses_);
+    c.urls.resize(urls_);
+    c.more.resize(more_);
     for (std::size_t i = 0; i < phoneGroups_.size(); ++i) {
       auto label = groupLabels_.find(phoneGroups_[i]);
-      if (!phoneGroups_[i].empty() && label != groupLabels_.end()) contact.phones[i].label = label->second;
+      if (!phoneGroups_[i].empty() && label != groupLabels_.end()) c.phones[i].label = label->second;
     }
     return true;
   }
@@ -473,21 +465,24 @@ class VCardReader {
     } else if (p.Is("TITLE")) {
       AssignUnescaped(c.title, raw);
     } else if (p.Is("TEL")) {
-      LabelledValue& phone = c.phones.emplace_back();
+      LabelledValue& phone = NextEntry(c.phones, phones_);
       phone.label = PhoneLabelOfTypes(p.types);
-      AppendUnescaped(phone.value, raw);
+      AssignUnescaped(phone.value, raw);
       if (StartsWithUpper(phone.value, "TEL:")) phone.value.erase(0, 4);
       AssignUpper(phoneGroups_.emplace_back(), p.group);
     } else if (p.Is("EMAIL")) {
-      AppendUnescaped(c.emails.emplace_back().value, raw);
+      LabelledValue& email = NextEntry(c.emails, emails_);
+      email.label.clear();
+      AssignUnescaped(email.value, raw);
     } else if (p.Is("ADR")) {
       // Post office box, extended address, street; locality, region, postal code, country.
-      for (std::string& part : street_) AssignUnescaped(part, NextComponent(raw));
-      for (std::string& part : place_) AssignUnescaped(part, NextComponent(raw));
-      std::vector<std::string> lines = AddressLines(street_, place_[0], place_[1], place_[2], place_[3]);
-      if (!lines.empty()) c.addresses.push_back(std::move(lines));
+      for (std::string& part : address_) AssignUnescaped(part, NextComponent(raw));
+      std::vector<std::string>& lines = NextEntry(c.addresses, addresses_);
+      SetAddressLines(lines, {address_[0], address_[1], address_[2]}, address_[3], address_[4], address_[5],
+                      address_[6]);
+      if (lines.empty()) --addresses_;
     } else if (p.Is("URL")) {
-      AppendUnescaped(c.urls.emplace_back(), raw);
+      AssignUnescaped(NextEntry(c.urls, urls_), raw);
     } else if (p.Is("NOTE")) {
       if (!c.note.empty()) c.note += "\r\n";
       AppendUnescaped(c.note, raw);
@@ -505,7 +500,11 @@ class VCardReader {
           {"ROLE", "Role"},     {"CATEGORIES", "Categories"},   {"IMPP", "Chat"},
       };
       for (const auto& [property, label] : kFacts)
-        if (p.Is(property)) c.more.push_back({label, Unescaped(raw)});
+        if (p.Is(property)) {
+          LabelledValue& fact = NextEntry(c.more, more_);
+          fact.label = label;
+          AssignUnescaped(fact.value, raw);
+        }
     }
   }
 
@@ -514,8 +513,9 @@ class VCardReader {
   // The groups of the card's phones, and the labels given for groups.
   std::vector<std::string> phoneGroups_;
   std::map<std::string, std::string> groupLabels_;
-  std::vector<std::string> street_ = std::vector<std::string>(3);
-  std::string place_[4];
+  std::string address_[7];  // the components of an ADR
+  // How many entries of each list of the contact belong to the card being read.
+  std::size_t phones_ = 0, emails_ = 0, addresses_ = 0, urls_ = 0, more_ = 0;
   int replaced_ = 0;
 };
 
@@ -591,8 +591,9 @@ std::string FormatVCard(const Contact& c) {
 ReadOutcome ImportVCard(std::FILE* file, CardStore& store, bool lastNameSort) {
   VCardReader reader(file);
   ReadOutcome outcome = {.countMessage = 971};
+  CardBuffers buffers;
   for (Contact contact; reader.Next(contact); ++outcome.count) {
-    if (!FileContactCard(contact, store, lastNameSort)) {
+    if (!FileContactCard(contact, store, lastNameSort, buffers)) {
       outcome.status = ReadStatus::NoRoomForCards;
       break;
     }
