@@ -86,11 +86,16 @@ std::string_view NameLine(const Contact& c, bool lastNameSort, CardBuffers& buff
     }
     return name;
   }
-  std::string& first = buffers.first;
-  first.clear();
-  for (const std::string* part : {&c.prefix, &c.given, &c.middle}) AppendJoined(first, *part, " ");
-  for (std::string_view part : {std::string_view(c.family), std::string_view(first), std::string_view(c.suffix)})
-    AppendJoined(name, part, ", ");
+  // "Family, Prefix Given Middle, Suffix"
+  name = c.family;
+  bool firstWord = true;
+  for (const std::string* part : {&c.prefix, &c.given, &c.middle}) {
+    if (part->empty()) continue;
+    if (!name.empty()) name += firstWord ? ", " : " ";
+    name += *part;
+    firstWord = false;
+  }
+  AppendJoined(name, c.suffix, ", ");
   return name;
 }
 

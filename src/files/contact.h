@@ -120,7 +120,7 @@ std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view
 // What making a contact's card works in, kept from card to card by a reader of many contacts so
 // that it does not allocate for each.
 struct CardBuffers {
-  std::string text, notes, overflow, name, first;
+  std::string text, notes, overflow, name;
   bool hasNotes = false;
 };
 
