@@ -23,8 +23,8 @@ Card* NewPlace(CardStore& store) {
     return card;
   }
   if (store.Blocks.empty() || store.UsedInLastBlock == kCardsPerBlock) {
-    store.Spare.reserve((store.Blocks.size() + 1) * kCardsPerBlock);
-    store.Blocks.reserve(store.Blocks.size() + 1);
+    std::size_t places = (store.Blocks.size() + 1) * kCardsPerBlock;
+    if (store.Spare.capacity() < places) store.Spare.reserve(std::max(places, 2 * store.Spare.capacity()));
     store.Blocks.push_back(std::make_unique<Card[]>(kCardsPerBlock));
     store.UsedInLastBlock = 0;
   }
