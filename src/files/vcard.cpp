@@ -124,12 +124,14 @@ class LogicalLines {
   // The lines of a file read a block at a time; a UTF-16 file is read whole and converted.
   explicit LogicalLines(std::FILE* file) : file_(file) {
     ReadBlock();
+    buffer_.resize(held_);
     if (StartsLikeUtf16(buffer_)) {
       ReadRest(file_, buffer_);
       file_ = nullptr;
       text_ = AsUtf8(buffer_, converted_);
     } else if (std::string_view(buffer_).starts_with(kUtf8Mark)) {
       buffer_.erase(0, kUtf8Mark.size());
+      held_ -= kUtf8Mark.size();
     }
     Start();
   }
@@ -180,10 +182,10 @@ class LogicalLines {
 
   // Reads the next block of the file after what the buffer holds; false at its end.
   bool ReadBlock() {
-    std::size_t held = buffer_.size();
-    buffer_.resize(held + kBlock);
-    buffer_.resize(held + std::fread(buffer_.data() + held, 1, kBlock, file_));
-    return buffer_.size() > held;
+    if (buffer_.size() < held_ + kBlock) buffer_.resize(held_ + kBlock);
+    std::size_t got = std::fread(buffer_.data() + held_, 1, kBlock, file_);
+    held_ += got;
+    return got > 0;
   }
 
   // Moves on to the next piece of a file read block by block: what the last block left after
@@ -191,22 +193,26 @@ class LogicalLines {
   // EndOfWholeLines), so that no line is cut. False at the end of the file.
   bool NextPiece() {
     if (!file_) return false;
-    buffer_.erase(0, text_.size());
-    std::size_t end = EndOfWholeLines(buffer_, 0);
+    std::copy(buffer_.begin() + text_.size(), buffer_.begin() + held_, buffer_.begin());
+    held_ -= text_.size();
+    text_ = {};
+    pos_ = 0;
+    std::size_t end = EndOfWholeLines(Held(), 0);
     while (end == 0) {
-      std::size_t searched = buffer_.size();
+      std::size_t searched = held_;
       if (ReadBlock()) {
-        end = EndOfWholeLines(buffer_, searched);
+        end = EndOfWholeLines(Held(), searched);
       } else {
-        end = buffer_.size();
+        end = held_;
         if (end == 0) return false;
       }
     }
-    text_ = std::string_view(buffer_).substr(0, end);
-    pos_ = 0;
+    text_ = Held().substr(0, end);
     Start();
     return true;
   }
+
+  std::string_view Held() const { return std::string_view(buffer_).substr(0, held_); }
 
   // Done for each new text or piece.
   void Start() { ascii_ = IsAscii(text_); }
@@ -227,6 +233,7 @@ class LogicalLines {
 
   std::FILE* file_ = nullptr;  // read block by block into buffer_, unless the text is held whole
   std::string buffer_;
+  std::size_t held_ = 0;  // the bytes of the file in buffer_; the rest is room for the next block
   std::string converted_;  // the file in UTF-8 when it came in UTF-16
   std::string_view text_;  // the file's text, or the piece of the buffer that ends with whole lines
   std::size_t pos_ = 0;
