@@ -119,7 +119,7 @@ std::size_t EndOfWholeLines(std::string_view bytes, std::size_t from) {
 class LogicalLines {
  public:
   // The lines of a file's bytes held whole.
-  explicit LogicalLines(std::string_view bytes) : text_(AsUtf8(bytes, converted_)) { Start(); }
+  explicit LogicalLines(std::string_view bytes) : text_(AsUtf8(bytes, converted_)), ascii_(IsAscii(text_)) {}
 
   // The lines of a file read a block at a time; a UTF-16 file is read whole and converted.
   explicit LogicalLines(std::FILE* file) : file_(file) {
@@ -133,7 +133,7 @@ class LogicalLines {
       buffer_.erase(0, kUtf8Mark.size());
       held_ -= kUtf8Mark.size();
     }
-    Start();
+    ascii_ = IsAscii(text_);
   }
 
   // Whether the lines handed on since the start or the last piece are plain ASCII.
@@ -208,14 +208,11 @@ class LogicalLines {
       }
     }
     text_ = Held().substr(0, end);
-    Start();
+    ascii_ = IsAscii(text_);
     return true;
   }
 
   std::string_view Held() const { return std::string_view(buffer_).substr(0, held_); }
-
-  // Done for each new text or piece.
-  void Start() { ascii_ = IsAscii(text_); }
 
   // The physical line from pos_, which moves to the start of the one after.
   std::string_view Physical() {
@@ -237,7 +234,7 @@ class LogicalLines {
   std::string converted_;  // the file in UTF-8 when it came in UTF-16
   std::string_view text_;  // the file's text, or the piece of the buffer that ends with whole lines
   std::size_t pos_ = 0;
-  bool ascii_;
+  bool ascii_ = true;  // whether text_ is plain ASCII
   std::optional<std::string_view> ahead_;  // the physical line after the last one handed on
   std::string joined_;
 };
