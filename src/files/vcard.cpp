@@ -22,6 +22,7 @@ constexpr ByteSet kHeaderMarks(".;:\"");
 constexpr ByteSet kLineEnds("\r\n");
 constexpr ByteSet kBackslash("\\");
 constexpr ByteSet kComponentMarks(";\\");
+constexpr ByteSet kSemicolon(";");
 
 char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -371,6 +372,21 @@ std::string_view NextComponent(std::string_view& rest) {
   return component;
 }
 
+// Puts the components of a structured value (N, ADR) into `parts`, without their escapes; parts
+// the value lacks are left empty. A value without a backslash is only split.
+void SetComponents(std::string_view value, std::initializer_list<std::string*> parts) {
+  const bool escaped = FindAny(value, kBackslash, 0) < value.size();
+  for (std::string* part : parts) {
+    if (escaped) {
+      AssignUnescaped(*part, NextComponent(value));
+      continue;
+    }
+    std::size_t end = FindAny(value, kSemicolon, 0);
+    part->assign(value.substr(0, end));
+    value.remove_prefix(std::min(end + 1, value.size()));
+  }
+}
+
 std::string WithoutAppleLabelMarks(std::string label) {
   if (label.starts_with("_$!<") && label.ends_with(">!$_")) label = label.substr(4, label.size() - 8);
   return label;
@@ -455,8 +471,7 @@ class VCardReader {
     if (p.Is("FN")) {
       AssignUnescaped(c.formattedName, raw);
     } else if (p.Is("N")) {
-      for (std::string* part : {&c.family, &c.given, &c.middle, &c.prefix, &c.suffix})
-        AssignUnescaped(*part, NextComponent(raw));
+      SetComponents(raw, {&c.family, &c.given, &c.middle, &c.prefix, &c.suffix});
     } else if (p.Is("ORG")) {
       // The organisation with its departments.
       c.organization.clear();
@@ -480,10 +495,10 @@ class VCardReader {
       AssignUnescaped(email.value, raw);
     } else if (p.Is("ADR")) {
       // Post office box, extended address, street; locality, region, postal code, country.
-      for (std::string& part : address_) AssignUnescaped(part, NextComponent(raw));
+      std::string(&a)[7] = address_;
+      SetComponents(raw, {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]});
       std::vector<std::string>& lines = NextEntry(c.addresses, addresses_);
-      SetAddressLines(lines, {address_[0], address_[1], address_[2]}, address_[3], address_[4], address_[5],
-                      address_[6]);
+      SetAddressLines(lines, {a[0], a[1], a[2]}, a[3], a[4], a[5], a[6]);
       if (lines.empty()) --addresses_;
     } else if (p.Is("URL")) {
       AssignUnescaped(NextEntry(c.urls, urls_), raw);
