@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -194,7 +195,7 @@ class LogicalLines {
   // EndOfWholeLines), so that no line is cut. False at the end of the file.
   bool NextPiece() {
     if (!file_) return false;
-    std::copy(buffer_.begin() + text_.size(), buffer_.begin() + held_, buffer_.begin());
+    std::memmove(buffer_.data(), buffer_.data() + text_.size(), held_ - text_.size());
     held_ -= text_.size();
     text_ = {};
     pos_ = 0;
