@@ -414,10 +414,9 @@ class VCardReader {
     std::string_view line;
     while (lines_.Next(line)) {
       if (!ParseProperty(line, p_)) continue;
-      bool isCard = StartsWithUpper(p_.value, "VCARD");
-      if (p_.Is("BEGIN") && isCard) {
+      if (p_.Is("BEGIN") && StartsWithUpper(p_.value, "VCARD")) {
         if (depth++ == 0) Start(contact);
-      } else if (p_.Is("END") && isCard && depth > 0) {
+      } else if (p_.Is("END") && depth > 0 && StartsWithUpper(p_.value, "VCARD")) {
         if (--depth == 0) return Finish(contact);
       } else if (depth == 1) {
         Add(contact);
