@@ -4,6 +4,7 @@
 // itself, the floor under any reader of the store.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -70,7 +71,10 @@ std::string VCardFile() {
   return file;
 }
 
-std::string Path(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+// A file of this run's own, so that two runs side by side do not write over each other's.
+std::string Path(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+}
 
 double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -268,6 +268,23 @@ std::string PhoneTypesOfLabel(std::string_view label) {
   return {};
 }
 
+void StartContact(Contact& c, ContactEntries& entries) {
+  for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix, &c.organization,
+                            &c.title, &c.note})
+    text->clear();
+  c.cardText.reset();
+  c.cardNotes.reset();
+  entries = {};
+}
+
+void EndContact(Contact& c, const ContactEntries& entries) {
+  c.phones.resize(entries.phones);
+  c.emails.resize(entries.emails);
+  c.addresses.resize(entries.addresses);
+  c.urls.resize(entries.urls);
+  c.more.resize(entries.more);
+}
+
 CardContent CardOfContact(const Contact& c, bool lastNameSort) {
   CardBuffers buffers;
   LayOutCard(c, lastNameSort, buffers);

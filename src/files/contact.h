@@ -37,6 +37,21 @@ struct Contact {
   std::optional<std::string> cardNotes;
 };
 
+// A reader of many contacts reads each into the same Contact, so that its strings and list
+// entries keep their room: StartContact empties it, NextEntry gives the next entry of one of its
+// lists (one left from an earlier contact when there is one), and EndContact cuts the lists to
+// the entries this contact was given, which ContactEntries counts.
+struct ContactEntries {
+  std::size_t phones = 0, emails = 0, addresses = 0, urls = 0, more = 0;
+};
+void StartContact(Contact& contact, ContactEntries& entries);
+void EndContact(Contact& contact, const ContactEntries& entries);
+template <typename T>
+T& NextEntry(std::vector<T>& list, std::size_t& count) {
+  if (count == list.size()) list.emplace_back();
+  return list[count++];
+}
+
 struct CardContent {
   std::string text;  // at most kMaxCardText characters, lines separated by CR LF
   std::optional<std::string> notes;

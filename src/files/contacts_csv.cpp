@@ -376,14 +376,6 @@ class ContactsReader {
   std::vector<int> addressOrder_;  // groups in the order their addresses begin in the row
 };
 
-// The contact of each row is made in the same one, so that its strings and lists keep their room
-// from row to row: NextEntry gives the next entry of a list, one of an earlier row when there is one.
-template <typename T>
-T& NextEntry(std::vector<T>& list, std::size_t& count) {
-  if (count == list.size()) list.emplace_back();
-  return list[count++];
-}
-
 void Put(std::vector<LabelledValue>& list, std::size_t& count, std::string_view label, std::string_view value) {
   LabelledValue& entry = NextEntry(list, count);
   entry.label = label;
@@ -391,10 +383,8 @@ void Put(std::vector<LabelledValue>& list, std::size_t& count, std::string_view 
 }
 
 void ContactsReader::ReadRow(Contact& c) {
-  for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix, &c.organization,
-                            &c.title, &c.note})
-    text->clear();
-  std::size_t phones = 0, emails = 0, urls = 0, more = 0, addresses = 0;
+  ContactEntries entries;
+  StartContact(c, entries);
 
   const std::size_t cells = std::min(columns_.size(), row_.size());
   std::fill(pairLabels_.begin(), pairLabels_.end(), std::string_view());
@@ -426,18 +416,19 @@ void ContactsReader::ReadRow(Contact& c) {
         if (!c.note.empty()) c.note += "\r\n";
         c.note += value;
         break;
-      case Field::Nickname: Put(c.more, more, "Nickname", value); break;
+      case Field::Nickname: Put(c.more, entries.more, "Nickname", value); break;
       case Field::Birthday:
-        if (!IsPlaceholder(value)) Put(c.more, more, "Birthday", value);
+        if (!IsPlaceholder(value)) Put(c.more, entries.more, "Birthday", value);
         break;
       case Field::Phone:
-        EachValue(value, [&](std::string_view v) { Put(c.phones, phones, label.empty() ? "Phone" : label, v); });
+        EachValue(value,
+                  [&](std::string_view v) { Put(c.phones, entries.phones, label.empty() ? "Phone" : label, v); });
         break;
       case Field::Email:
-        EachValue(value, [&](std::string_view v) { Put(c.emails, emails, "", v); });
+        EachValue(value, [&](std::string_view v) { Put(c.emails, entries.emails, "", v); });
         break;
       case Field::Web:
-        EachValue(value, [&](std::string_view v) { NextEntry(c.urls, urls) = v; });
+        EachValue(value, [&](std::string_view v) { NextEntry(c.urls, entries.urls) = v; });
         break;
       case Field::Address: {
         auto& address = addresses_[col.number];
@@ -449,10 +440,10 @@ void ContactsReader::ReadRow(Contact& c) {
         break;
       }
       case Field::PairValue:
-        EachValue(value, [&](std::string_view v) { Put(c.more, more, label, v); });
+        EachValue(value, [&](std::string_view v) { Put(c.more, entries.more, label, v); });
         break;
       case Field::Other:
-        if (!IsPlaceholder(value)) Put(c.more, more, col.label, value);
+        if (!IsPlaceholder(value)) Put(c.more, entries.more, col.label, value);
         break;
     }
   }
@@ -462,7 +453,7 @@ void ContactsReader::ReadRow(Contact& c) {
   }
   for (int group : addressOrder_) {
     const auto& a = addresses_[group];
-    std::vector<std::string>& lines = NextEntry(c.addresses, addresses);
+    std::vector<std::string>& lines = NextEntry(c.addresses, entries.addresses);
     if (!a[Formatted].empty())
       lines.assign(1, std::string(a[Formatted]));
     else
@@ -470,11 +461,7 @@ void ContactsReader::ReadRow(Contact& c) {
                       a[Country]);
   }
   addressOrder_.clear();
-  c.phones.resize(phones);
-  c.emails.resize(emails);
-  c.urls.resize(urls);
-  c.more.resize(more);
-  c.addresses.resize(addresses);
+  EndContact(c, entries);
 }
 
 // One field in the standard quoting, in UTF-8.

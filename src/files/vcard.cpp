@@ -393,14 +393,6 @@ std::string WithoutAppleLabelMarks(std::string label) {
   return label;
 }
 
-// The next entry of one of a contact's lists: one left from an earlier card when there is one,
-// so that its strings keep their room. `count` counts the entries of the card being read.
-template <typename T>
-T& NextEntry(std::vector<T>& list, std::size_t& count) {
-  if (count == list.size()) list.emplace_back();
-  return list[count++];
-}
-
 // The vCards of a file one at a time, each read into the same contact so that its strings and
 // lists keep their room from one card to the next.
 class VCardReader {
@@ -431,12 +423,7 @@ class VCardReader {
  private:
   // The contact is emptied; its strings and list entries keep their room for this card.
   void Start(Contact& c) {
-    for (std::string* text : {&c.formattedName, &c.family, &c.given, &c.middle, &c.prefix, &c.suffix,
-                              &c.organization, &c.title, &c.note})
-      text->clear();
-    c.cardText.reset();
-    c.cardNotes.reset();
-    phones_ = emails_ = addresses_ = urls_ = more_ = 0;
+    StartContact(c, entries_);
     phoneGroups_.clear();
     groupLabels_.clear();
   }
@@ -444,11 +431,7 @@ class VCardReader {
   // The lists end with this card's entries. A label given for a group (item1.X-ABLabel) names
   // the phone of that group.
   bool Finish(Contact& c) {
-    c.phones.resize(phones_);
-    c.emails.resize(emails_);
-    c.addresses.resize(addresses_);
-    c.urls.resize(urls_);
-    c.more.resize(more_);
+    EndContact(c, entries_);
     for (std::size_t i = 0; i < phoneGroups_.size(); ++i) {
       auto label = groupLabels_.find(phoneGroups_[i]);
       if (!phoneGroups_[i].empty() && label != groupLabels_.end()) c.phones[i].label = label->second;
@@ -484,24 +467,24 @@ class VCardReader {
     } else if (p.Is("TITLE")) {
       AssignUnescaped(c.title, raw);
     } else if (p.Is("TEL")) {
-      LabelledValue& phone = NextEntry(c.phones, phones_);
+      LabelledValue& phone = NextEntry(c.phones, entries_.phones);
       phone.label = PhoneLabelOfTypes(p.types);
       AssignUnescaped(phone.value, raw);
       if (StartsWithUpper(phone.value, "TEL:")) phone.value.erase(0, 4);
       AssignUpper(phoneGroups_.emplace_back(), p.group);
     } else if (p.Is("EMAIL")) {
-      LabelledValue& email = NextEntry(c.emails, emails_);
+      LabelledValue& email = NextEntry(c.emails, entries_.emails);
       email.label.clear();
       AssignUnescaped(email.value, raw);
     } else if (p.Is("ADR")) {
       // Post office box, extended address, street; locality, region, postal code, country.
       std::string(&a)[7] = address_;
       SetComponents(raw, {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]});
-      std::vector<std::string>& lines = NextEntry(c.addresses, addresses_);
+      std::vector<std::string>& lines = NextEntry(c.addresses, entries_.addresses);
       SetAddressLines(lines, {a[0], a[1], a[2]}, a[3], a[4], a[5], a[6]);
-      if (lines.empty()) --addresses_;
+      if (lines.empty()) --entries_.addresses;
     } else if (p.Is("URL")) {
-      AssignUnescaped(NextEntry(c.urls, urls_), raw);
+      AssignUnescaped(NextEntry(c.urls, entries_.urls), raw);
     } else if (p.Is("NOTE")) {
       if (!c.note.empty()) c.note += "\r\n";
       AppendUnescaped(c.note, raw);
@@ -520,7 +503,7 @@ class VCardReader {
       };
       for (const auto& [property, label] : kFacts)
         if (p.Is(property)) {
-          LabelledValue& fact = NextEntry(c.more, more_);
+          LabelledValue& fact = NextEntry(c.more, entries_.more);
           fact.label = label;
           AssignUnescaped(fact.value, raw);
         }
@@ -534,7 +517,7 @@ class VCardReader {
   std::map<std::string, std::string> groupLabels_;
   std::string address_[7];  // the components of an ADR
   // How many entries of each list of the contact belong to the card being read.
-  std::size_t phones_ = 0, emails_ = 0, addresses_ = 0, urls_ = 0, more_ = 0;
+  ContactEntries entries_;
   int replaced_ = 0;
 };
 
