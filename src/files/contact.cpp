@@ -161,27 +161,7 @@ bool StillAsWritten(const Contact& read) {
          written.note == read.note;
 }
 
-// AddressLines into `lines`, using their strings again.
-template <typename Street>
-void FillAddressLines(std::vector<std::string>& lines, const Street& street, std::string_view city,
-                      std::string_view region, std::string_view postal, std::string_view country) {
-  std::size_t count = 0;
-  auto next = [&]() -> std::string& {
-    if (count == lines.size()) lines.emplace_back();
-    lines[count].clear();
-    return lines[count++];
-  };
-  for (std::string_view line : street)
-    if (!line.empty()) next() = line;
-  std::string& place = next();
-  for (std::string_view part : {city, region}) AppendJoined(place, part, ", ");
-  AppendJoined(place, postal, " ");
-  if (place.empty()) --count;
-  if (!country.empty()) next() = country;
-  lines.resize(count);
-}
-
-// The card of a contact (CardOfContact) in the buffers' text and notes.
+// The card of a contact (FileContactCard) in the buffers' text and notes.
 void LayOutCard(const Contact& c, bool lastNameSort, CardBuffers& buffers) {
   buffers.text.clear();
   buffers.notes.clear();
@@ -213,31 +193,22 @@ void LayOutCard(const Contact& c, bool lastNameSort, CardBuffers& buffers) {
 
 }  // namespace
 
-std::size_t FindAny(std::string_view text, std::string_view stops, std::size_t from) {
-  if (stops.size() <= ByteSet::kMax) return FindAny(text, ByteSet(stops), from);
-  return std::min(text.find_first_of(stops, from), text.size());
-}
-
-std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string joined;
-  for (const std::string& part : parts) {
-    if (part.empty()) continue;
-    if (!joined.empty()) joined += separator;
-    joined += part;
-  }
-  return joined;
-}
-
-std::vector<std::string> AddressLines(const std::vector<std::string>& street, std::string_view city,
-                                      std::string_view region, std::string_view postal, std::string_view country) {
-  std::vector<std::string> lines;
-  FillAddressLines(lines, street, city, region, postal, country);
-  return lines;
-}
-
 void SetAddressLines(std::vector<std::string>& lines, std::initializer_list<std::string_view> street,
                      std::string_view city, std::string_view region, std::string_view postal, std::string_view country) {
-  FillAddressLines(lines, street, city, region, postal, country);
+  std::size_t count = 0;
+  auto next = [&]() -> std::string& {
+    if (count == lines.size()) lines.emplace_back();
+    lines[count].clear();
+    return lines[count++];
+  };
+  for (std::string_view line : street)
+    if (!line.empty()) next() = line;
+  std::string& place = next();
+  for (std::string_view part : {city, region}) AppendJoined(place, part, ", ");
+  AppendJoined(place, postal, " ");
+  if (place.empty()) --count;
+  if (!country.empty()) next() = country;
+  lines.resize(count);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -283,14 +254,6 @@ void EndContact(Contact& c, const ContactEntries& entries) {
   c.addresses.resize(entries.addresses);
   c.urls.resize(entries.urls);
   c.more.resize(entries.more);
-}
-
-CardContent CardOfContact(const Contact& c, bool lastNameSort) {
-  CardBuffers buffers;
-  LayOutCard(c, lastNameSort, buffers);
-  CardContent card{std::move(buffers.text), std::nullopt};
-  if (buffers.hasNotes) card.notes = std::move(buffers.notes);
-  return card;
 }
 
 Contact ContactOfCard(std::string_view text, const std::optional<std::string>& notes) {
@@ -340,20 +303,4 @@ bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort
   SetCardText(*card, buffers.text);
   if (buffers.hasNotes) card->Notes = buffers.notes;
   return true;
-}
-
-bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort) {
-  CardBuffers buffers;
-  return FileContactCard(contact, store, lastNameSort, buffers);
-}
-
-ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& store, bool lastNameSort, int countMessage) {
-  int count = 0;
-  CardBuffers buffers;
-  for (const Contact& contact : contacts) {
-    if (!FileContactCard(contact, store, lastNameSort, buffers))
-      return {.status = ReadStatus::NoRoomForCards, .countMessage = countMessage, .count = count};
-    ++count;
-  }
-  return {.countMessage = countMessage, .count = count};
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "files/file_outcome.h"
+#include "platform/text_utils.h"
 #include "store/card.h"
 
 // A contact as other address books hold it (vCard, contacts CSV), in the cards' Windows-1252,
@@ -52,18 +49,6 @@ T& NextEntry(std::vector<T>& list, std::size_t& count) {
   return list[count++];
 }
 
-struct CardContent {
-  std::string text;  // at most kMaxCardText characters, lines separated by CR LF
-  std::optional<std::string> notes;
-};
-
-// The card of a contact: the name line first, filed the way the filing rule expects ("Last,
-// First", or "First Last" with last-name filing), then organisation, title, labelled phones
-// ("Mobile: ..."), e-mail ("E-mail: ..."), address lines and web addresses. The note, the further
-// facts and the lines the card has no room for go into the notes. A card this program wrote
-// comes back exactly, unless another program changed its name, phones, e-mail or note since.
-CardContent CardOfContact(const Contact& contact, bool lastNameSort);
-
 // The contact a card stands for: its first line as the name (split as "Last, First", or at the
 // last blank), lines that look like phone numbers or e-mail addresses (after an optional
 // "Label: ") as such, web addresses, and the other lines with the notes as the note. The exact
@@ -78,49 +63,10 @@ std::string PhoneTypesOfLabel(std::string_view label);
 
 // Splits text at its line breaks (CR LF, CR or LF).
 std::vector<std::string> SplitLines(std::string_view text);
-// An address as card lines: the street lines that are not empty, "City, Region Postal", the
-// country.
-std::vector<std::string> AddressLines(const std::vector<std::string>& street, std::string_view city,
-                                      std::string_view region, std::string_view postal, std::string_view country);
-// The same into `lines`, whose strings are used again.
+// An address as card lines, into `lines`, whose strings are used again: the street lines that
+// are not empty, "City, Region Postal", the country.
 void SetAddressLines(std::vector<std::string>& lines, std::initializer_list<std::string_view> street,
                      std::string_view city, std::string_view region, std::string_view postal, std::string_view country);
-
-// A few bytes to look for (at most four), made once for many searches.
-struct ByteSet {
-  static constexpr std::size_t kMax = 4;
-  char bytes[kMax] = {};
-  std::size_t count = 0;
-  constexpr explicit ByteSet(std::string_view stops) {
-    for (char b : stops.substr(0, kMax)) bytes[count++] = b;
-  }
-};
-
-// The first position from `from` that holds one of the `stops`, or the end of the text.
-inline std::size_t FindAny(std::string_view text, const ByteSet& stops, std::size_t from) {
-  std::size_t i = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Eight bytes at a time: in x = word ^ (stop in every byte), a byte is zero where the stop
-    // is, and (x - 0x01...) & ~x & 0x80... sets the high bit of the first such byte (and maybe of
-    // bytes after it, never before).
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
-    for (; i + 8 <= text.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i, 8);
-      std::uint64_t found = 0;
-      for (std::size_t k = 0; k < stops.count; ++k) {
-        std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(stops.bytes[k]));
-        found |= (x - kOnes) & ~x & kHighBits;
-      }
-      if (found) return i + std::countr_zero(found) / 8;
-    }
-  }
-  for (; i < text.size(); ++i)
-    for (std::size_t k = 0; k < stops.count; ++k)
-      if (text[i] == stops.bytes[k]) return i;
-  return text.size();
-}
-std::size_t FindAny(std::string_view text, std::string_view stops, std::size_t from);
 
 // The text without blanks and tabs at either end.
 inline std::string_view Trimmed(std::string_view text) {
@@ -129,8 +75,6 @@ inline std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
-// The parts that are not empty, joined with `separator`.
-std::string JoinNonEmpty(const std::vector<std::string>& parts, std::string_view separator);
 
 // What making a contact's card works in, kept from card to card by a reader of many contacts so
 // that it does not allocate for each.
@@ -139,11 +83,10 @@ struct CardBuffers {
   bool hasNotes = false;
 };
 
-// Appends the card of a contact (CardOfContact) to the tab the filing rule gives it; false when
-// the store takes no more.
+// Appends the card of a contact to the tab the filing rule gives it; false when the store takes
+// no more. The card: the name line first, filed the way the filing rule expects ("Last, First",
+// or "First Last" with last-name filing), then organisation, title, labelled phones ("Mobile:
+// ..."), e-mail ("E-mail: ..."), address lines and web addresses. The note, the further facts and
+// the lines the card has no room for go into the notes. A card this program wrote comes back
+// exactly, unless another program changed its name, phones, e-mail or note since.
 bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort, CardBuffers& buffers);
-bool FileContactCard(const Contact& contact, CardStore& store, bool lastNameSort);
-
-// Files a card for each contact (FileContactCard) and counts them for `countMessage`.
-// NoRoomForCards when the store takes no more: the cards made so far stay.
-ReadOutcome FileContactCards(const std::vector<Contact>& contacts, CardStore& store, bool lastNameSort, int countMessage);

@@ -500,34 +500,27 @@ char GuessCsvDelimiter(std::string_view text) {
 
 ReadOutcome ImportContactsCsv(std::FILE* file, CardStore& store, bool lastNameSort) {
   // The file is decoded and read a block at a time; `text` holds what is decoded and not yet read.
-  AnsiDecoder decoder;
+  DecodedFile decoded(file);
   ContactsReader reader;
   Contact contact;
   CardBuffers buffers;
   std::string text;
-  std::vector<char> block(64 * 1024);
   int count = 0;
   std::size_t wanted = 0;  // a row left unfinished is read again only once the text has doubled
   for (bool last = false; !last;) {
-    std::size_t got = std::fread(block.data(), 1, block.size(), file);
-    if (got > 0) {
-      decoder.Decode(std::string_view(block.data(), got), text);
-    } else {
-      if (std::ferror(file)) return {.status = ReadStatus::Failed};
-      decoder.Finish(text);
-      last = true;
-    }
+    last = !decoded.Append(text);
+    if (last && decoded.Failed()) return {.status = ReadStatus::Failed};
     if (text.size() < wanted && !last) continue;
     std::size_t pos = 0;
     while (reader.Next(text, pos, last, contact)) {
       if (!FileContactCard(contact, store, lastNameSort, buffers))
-        return {.status = ReadStatus::NoRoomForCards, .countMessage = 973, .count = count, .replaced = decoder.Replaced()};
+        return {.status = ReadStatus::NoRoomForCards, .countMessage = 973, .count = count, .replaced = decoded.Replaced()};
       ++count;
     }
     text.erase(0, pos);
     wanted = 2 * text.size();
   }
-  return {.countMessage = 973, .count = count, .replaced = decoder.Replaced()};
+  return {.countMessage = 973, .count = count, .replaced = decoded.Replaced()};
 }
 
 WriteOutcome ExportContactsCsv(std::FILE* file, const CardStore& store) {

@@ -12,7 +12,7 @@
 // Contacts CSV: the files address books export contacts in, a header line naming the columns
 // and one contact per row, in the standard CSV quoting ("" is a quotation mark inside a quoted
 // field, quoted and unquoted fields mix, quoted fields may hold line breaks). Unlike the
-// comma-delimited card files, a row becomes a card laid out as a vCard would be (CardOfContact).
+// comma-delimited card files, a row becomes a card laid out as a vCard would be (FileContactCard).
 // The caller opens and closes the file and shows the outcome.
 
 // The rows of a text in the standard CSV quoting, split at `delimiter`; a row ends at CR LF,

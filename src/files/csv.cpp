@@ -1,15 +1,17 @@
 #include "files/csv.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "files/byte_stream.h"
 #include "files/cardfile.h"
 #include "files/progress_cursor.h"
 #include "files/text_encoding.h"
 #include "platform/messages.h"
+#include "platform/text_utils.h"
 
 namespace {
+
+constexpr ByteSet kLineBreaks("\r\n");
 
 // Reads a file record by record, in the cards' Windows-1252 whatever the file's encoding. A
 // record ends at a line end (CR LF, LF, CR, or CR CR LF as some programs write it), or at the
@@ -51,14 +53,13 @@ class RecordReader {
     start_ = buffer_.size();
     return true;
   }
-  bool Failed() const { return std::ferror(file_) != 0; }
-  int Replaced() const { return decoder_.Replaced(); }
+  bool Failed() const { return file_.Failed(); }
+  int Replaced() const { return file_.Replaced(); }
 
  private:
   static constexpr std::size_t kBlock = 64 * 1024;
   // How far a quoted field may run across line breaks.
   static constexpr std::size_t kLongestQuotedField = 64 * 1024;
-  static constexpr std::size_t kWindow = 256;
 
   // Whether position i is held, reading on as needed.
   bool Have(std::size_t i) {
@@ -69,32 +70,12 @@ class RecordReader {
 
   // Appends the next block of the file; false once the file has no more.
   bool More() {
-    if (ended_) return false;
-    raw_.resize(kBlock);
-    std::size_t got = std::fread(raw_.data(), 1, kBlock, file_);
-    if (got > 0) {
-      decoder_.Decode(std::string_view(raw_.data(), got), buffer_);
-      return true;
-    }
     std::size_t held = buffer_.size();
-    decoder_.Finish(buffer_);
-    ended_ = true;
-    return buffer_.size() > held;
+    return file_.Append(buffer_) || buffer_.size() > held;
   }
 
-  // The first CR or LF held from i, or the end of what is held. Searched a window at a time, so
-  // that a file of lone CRs is not searched to its end for an LF at every record.
-  std::size_t LineBreakFrom(std::size_t i) const {
-    const char* text = buffer_.data();
-    for (;;) {
-      std::size_t limit = std::min(buffer_.size(), i + kWindow);
-      const void* lf = std::memchr(text + i, '\n', limit - i);
-      std::size_t stop = lf ? static_cast<const char*>(lf) - text : limit;
-      if (const void* cr = std::memchr(text + i, '\r', stop - i)) return static_cast<const char*>(cr) - text;
-      if (stop < limit || limit == buffer_.size()) return stop;
-      i = limit;
-    }
-  }
+  // The first CR or LF held from i, or the end of what is held.
+  std::size_t LineBreakFrom(std::size_t i) const { return FindAny(buffer_, kLineBreaks, i); }
 
   // How many quotation marks the held bytes from i to end hold; a loop the compiler can widen.
   std::size_t QuotationMarks(std::size_t i, std::size_t end) const {
@@ -127,19 +108,10 @@ class RecordReader {
     return false;
   }
 
-  std::FILE* file_;
-  AnsiDecoder decoder_;
-  std::string raw_;
+  DecodedFile file_;
   std::string buffer_;
   std::size_t start_ = 0;
-  bool ended_ = false;
 };
-
-// The first position from i that holds a, b or c, or the end.
-std::size_t FindStop(std::string_view s, std::size_t i, char a, char b, char c) {
-  while (i < s.size() && s[i] != a && s[i] != b && s[i] != c) ++i;
-  return i;
-}
 
 // A line break inside a field (CR LF, CR or LF) becomes the card's CR LF; returns the position
 // after it.
@@ -219,7 +191,7 @@ void FormatCsvRecord(std::string_view text, char delimiter, bool quoting, std::s
         if (quoting) out.push_back('"');
         fieldBreak = false;
       }
-      std::size_t end = FindStop(text, i, '\r', '\n', '\n');
+      std::size_t end = FindAny(text, kLineBreaks, i);
       out.append(text, i, end - i);
       i = end;
     }

@@ -161,6 +161,19 @@ std::size_t AnsiDecoder::DecodeUtf16(std::string_view bytes, std::string& out) {
   return i;
 }
 
+bool DecodedFile::Append(std::string& text) {
+  if (ended_) return false;
+  block_.resize(kBlock);
+  std::size_t got = std::fread(block_.data(), 1, block_.size(), file_);
+  if (got > 0) {
+    decoder_.Decode(std::string_view(block_.data(), got), text);
+    return true;
+  }
+  decoder_.Finish(text);
+  ended_ = true;
+  return false;
+}
+
 std::string DecodeCharset(std::string_view bytes, std::string_view charset, int& replaced) {
   // Plain ASCII with no character set named reads as it stands.
   if (charset.empty() && FindNonAscii(bytes) == bytes.size())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,25 @@ class AnsiDecoder {
   std::string pending_;   // bytes of a character (or mark) cut by the end of the last block
   char32_t highSurrogate_ = 0;
   int replaced_ = 0;
+};
+
+// A file's text in Windows-1252, read and decoded a block at a time.
+class DecodedFile {
+ public:
+  explicit DecodedFile(std::FILE* file) : file_(file) {}
+
+  // Appends the next block of the text to `text`; false once the file has ended, when the call
+  // appends what the decoder still held, or cannot be read (Failed).
+  bool Append(std::string& text);
+  bool Failed() const { return std::ferror(file_) != 0; }
+  int Replaced() const { return decoder_.Replaced(); }
+
+ private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+  std::FILE* file_;
+  AnsiDecoder decoder_;
+  std::string block_;
+  bool ended_ = false;
 };
 
 // Windows-1252 of `bytes` in the character set a file names ("UTF-8", "ISO-8859-1",

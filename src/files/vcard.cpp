@@ -44,11 +44,7 @@ void AssignUpper(std::string& out, std::string_view text) {
   for (char& c : out) c = UpperOf(c);
 }
 
-bool IsAscii(std::string_view text) {
-  unsigned char high = 0;
-  for (char c : text) high |= static_cast<unsigned char>(c);
-  return high < 0x80;
-}
+bool IsAscii(std::string_view text) { return FindNonAscii(text) == text.size(); }
 
 // The first `separator` of `text` from `from` outside double quotation marks, or the end.
 std::size_t FindUnquoted(std::string_view text, char separator, std::size_t from = 0) {

@@ -21,7 +21,7 @@ std::vector<Contact> ParseVCards(std::string_view bytes, int& replaced);
 // One contact as a vCard 3.0, lines ended by CR LF and folded.
 std::string FormatVCard(const Contact& contact);
 
-// Reads a file from its start into the emptied store, one card per vCard (see CardOfContact),
+// Reads a file from its start into the emptied store, one card per vCard (see FileContactCard),
 // filed by the filing rule. Counts the cards for 971; NoRoomForCards when the store takes no
 // more, Failed when the file cannot be read.
 ReadOutcome ImportVCard(std::FILE* file, CardStore& store, bool lastNameSort);

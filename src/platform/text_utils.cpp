@@ -1,5 +1,7 @@
 #include "platform/text_utils.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kFirstLineLimit = 40;
@@ -33,4 +35,9 @@ std::string AsciiUpper(std::string_view text) {
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
+}
+
+std::size_t FindAny(std::string_view text, std::string_view stops, std::size_t from) {
+  if (stops.size() <= ByteSet::kMax) return FindAny(text, ByteSet(stops), from);
+  return std::min(text.find_first_of(stops, from), text.size());
 }
