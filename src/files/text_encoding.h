@@ -8,6 +8,9 @@
 // that cards hold. These turn such text into Windows-1252, counting the characters the code
 // page has no room for (each becomes one '?').
 
+// The byte-order mark that may open UTF-8 text.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 enum class TextEncoding { Undecided, Ansi, Utf8, Utf16LE, Utf16BE };
 
 // Turns a file's bytes, given block by block, into Windows-1252. A byte-order mark at the start

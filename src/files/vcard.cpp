@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::size_t kBlock = 64 * 1024;
 
 // The bytes that matter in a content line's header: quotation marks, and outside them the dot
